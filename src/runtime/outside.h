@@ -35,10 +35,12 @@ public:
     virtual Millis sinceEpoch() const = 0;
 };
 
-/// The debug console.
 class Console : public Interface {
 public:
+    /// To the debug console.
     virtual void trace(const std::string& line) = 0;
+    /// To whoever started the game: something has gone wrong that they should know of.
+    virtual void error(const std::string& line) = 0;
 };
 
 /// Only makes the noise: when a sound has ended is decided by the event loop's clock.
@@ -93,7 +95,7 @@ struct NotificationExtra {
 
 struct LocalNotification {
     int id = 0;
-    std::int64_t firstTime = 0;  // As given by `NotificationService::firstTimeIn`.
+    std::int64_t firstTime = 0;  // Seconds since the epoch, by the device's clock.
     std::chrono::seconds repeatInterval{0};
     std::string title;
     std::string text;
@@ -105,18 +107,25 @@ struct LocalNotification {
 
 struct NotificationEvent {
     NotificationExtra extra;
+    /// When it fell due, which tells one occurrence from another. Such an event comes again at the next launch unless
+    /// it has been acknowledged.
+    std::optional<std::int64_t> occurrence;
 };
 
-/// Every operation may throw `std::runtime_error`.
+/// Repeating notifications, on a schedule that outlives the app.
 class NotificationService : public Interface {
 public:
     using Handler = std::function<void(const NotificationEvent&)>;
+    using Completion = std::function<void(const std::optional<std::string>& error)>;
 
     virtual void subscribeReceived(Handler handler) = 0;
     virtual void subscribeOpenedFrom(Handler handler) = 0;
-    virtual void cancelAll() = 0;
-    virtual std::int64_t firstTimeIn(std::chrono::seconds fromNow) const = 0;
-    virtual void scheduleRepeating(const LocalNotification& notification) = 0;
+    /// Cancels all notifications and schedules these, as one step. An occurrence that has come does not come again.
+    virtual void reschedule(std::vector<LocalNotification> notifications, Completion onDone) = 0;
+    /// Whatever an earlier run scheduled is gone, and nothing has been scheduled since.
+    virtual bool hasLostSchedule() const = 0;
+    /// What the app made of this occurrence is safely stored.
+    virtual void acknowledge(std::int64_t occurrence) = 0;
 };
 
 struct Outside {

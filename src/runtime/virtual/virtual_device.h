@@ -25,7 +25,7 @@ struct VirtualDevice {
     VirtualAudio audio{loop};
     VirtualDatabase database{loop};
     VirtualHttp http{loop, clock};
-    VirtualNotifications notifications{loop, clock};
+    VirtualNotifications notifications{loop};
     Runtime runtime;
 };
 

@@ -1,7 +1,5 @@
 #include "runtime/virtual/virtual_outside.h"
 
-#include <stdexcept>
-
 #include "runtime/library.h"
 
 namespace sarvento {
@@ -54,26 +52,20 @@ void VirtualHttp::abandon(Request request) {
     loop_.cancel(static_cast<TimerId>(request));
 }
 
-void VirtualNotifications::cancelAll() {
-    failIfToldTo();
-    schedule.clear();
-}
-
-std::int64_t VirtualNotifications::firstTimeIn(std::chrono::seconds fromNow) const {
-    return (clock_.sinceEpoch() + fromNow) / 1s;
-}
-
-void VirtualNotifications::scheduleRepeating(const LocalNotification& notification) {
-    failIfToldTo();
-    schedule.push_back(notification);
+void VirtualNotifications::reschedule(std::vector<LocalNotification> notifications, Completion onDone) {
+    if (fails) return loop_.post([onDone = std::move(onDone)] { onDone("the notification service is out of order"); });
+    schedule = std::move(notifications);
+    ++timesScheduled;
+    lost = false;
+    loop_.post([onDone = std::move(onDone)] { onDone(std::nullopt); });
 }
 
 void VirtualNotifications::deliver(const NotificationEvent& event) {
     loop_.dispatch([&] { callSlot(onReceived_, event); });
 }
 
-void VirtualNotifications::failIfToldTo() const {
-    if (fails) throw std::runtime_error("the notification service is out of order");
+void VirtualNotifications::openFrom(const NotificationEvent& event) {
+    loop_.dispatch([&] { callSlot(onOpenedFrom_, event); });
 }
 
 }  // namespace sarvento

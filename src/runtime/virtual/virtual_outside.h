@@ -39,8 +39,10 @@ private:
 class VirtualConsole final : public Console {
 public:
     void trace(const std::string& line) override { lines.push_back(line); }
+    void error(const std::string& line) override { errors.push_back(line); }
 
     std::vector<std::string> lines;
+    std::vector<std::string> errors;
 };
 
 class VirtualAudio final : public AudioOutput {
@@ -107,25 +109,27 @@ private:
 /// Keeps the schedule, and delivers only what it is told to.
 class VirtualNotifications final : public NotificationService {
 public:
-    VirtualNotifications(EventLoop& loop, const WallClock& clock) : loop_(loop), clock_(clock) {}
+    explicit VirtualNotifications(EventLoop& loop) : loop_(loop) {}
 
     void subscribeReceived(Handler handler) override { onReceived_ = std::move(handler); }
-    void subscribeOpenedFrom(Handler /*handler*/) override {}
-    void cancelAll() override;
-    std::int64_t firstTimeIn(std::chrono::seconds fromNow) const override;
-    void scheduleRepeating(const LocalNotification& notification) override;
+    void subscribeOpenedFrom(Handler handler) override { onOpenedFrom_ = std::move(handler); }
+    void reschedule(std::vector<LocalNotification> notifications, Completion onDone) override;
+    bool hasLostSchedule() const override { return lost; }
+    void acknowledge(std::int64_t occurrence) override { acknowledged.push_back(occurrence); }
 
     void deliver(const NotificationEvent& event);
+    void openFrom(const NotificationEvent& event);
 
     std::vector<LocalNotification> schedule;
+    int timesScheduled = 0;
+    std::vector<std::int64_t> acknowledged;
     bool fails = false;
+    bool lost = false;
 
 private:
-    void failIfToldTo() const;
-
     EventLoop& loop_;
-    const WallClock& clock_;
     Handler onReceived_;
+    Handler onOpenedFrom_;
 };
 
 }  // namespace sarvento
