@@ -1,0 +1,57 @@
+#include "platform/window/native_window.h"
+
+#include <string_view>
+
+#include "platform/render/surface.h"
+
+namespace sarvento {
+namespace {
+
+/// Without a display SDL falls back on a driver that shows nothing, where the game would run unseen for ever.
+bool fellBackOnBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool isBlind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    return isBlind && (asked == nullptr || *asked == '\0');
+}
+
+void setHints() {
+    // X11 takes finished pixels as they are; SDL would load OpenGL, perhaps a software one, only to pass them on.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+Size sizeBy(void (*ask)(SDL_Window*, int*, int*), SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    ask(window, &width, &height);
+    return {1.0 * width, 1.0 * height};
+}
+
+}  // namespace
+
+NativeWindow::NativeWindow(const WindowOptions& options) {
+    if (!video_.isRunning()) failInSdl("open a display");
+    if (fellBackOnBlindDriver()) throw std::runtime_error("cannot open a display: check DISPLAY or WAYLAND_DISPLAY");
+    setHints();
+    SDL_EnableScreenSaver();
+    SDL_StopTextInput();
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Rect area{0, 0, options.width, options.height};
+    if (options.fullscreen) SDL_GetDisplayBounds(0, &area);  // The stage is sized before a window manager would act.
+    window_.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags));
+    if (!window_) failInSdl("open a window");
+}
+
+Size NativeWindow::size() const {
+    return sizeBy(SDL_GetWindowSize, get());
+}
+
+Size NativeWindow::pixelSize() const {
+    return sizeBy(SDL_GetWindowSizeInPixels, get());
+}
+
+}  // namespace sarvento
