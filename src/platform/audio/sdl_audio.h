@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/speaker.h"
-#include "platform/lru_cache.h"
-#include "platform/thread_pool.h"
+#include "platform/system/lru_cache.h"
+#include "platform/system/thread_pool.h"
 
 namespace sarvento {
 

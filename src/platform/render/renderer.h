@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/image.h"
-#include "platform/thread_pool.h"
+#include "platform/system/thread_pool.h"
 #include "runtime/display/art.h"
 
 namespace sarvento {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/lru_cache.h"
 #include "platform/render/sprite.h"
-#include "platform/thread_pool.h"
+#include "platform/system/lru_cache.h"
+#include "platform/system/thread_pool.h"
 
 namespace sarvento {
 

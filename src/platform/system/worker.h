@@ -1,11 +1,6 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-
-#include "runtime/types.h"
+#include "platform/system/thread_pool.h"
 
 namespace sarvento {
 
@@ -13,24 +8,15 @@ namespace sarvento {
 /// it after everything that the jobs use.
 class Worker {
 public:
-    Worker();
-    Worker(const Worker&) = delete;
-    Worker& operator=(const Worker&) = delete;
-    ~Worker();
+    ~Worker() { finish(); }
 
     /// The job must not throw.
-    void add(Callback job);
+    void add(Callback job) { thread_.post(std::move(job)); }
     /// Blocks until the jobs added so far are done.
     void finish();
 
 private:
-    /// Empty when the worker is to end.
-    Callback nextJob();
-
-    std::mutex mutex_;
-    std::condition_variable jobAdded_;
-    std::deque<Callback> jobs_;
-    std::thread thread_;
+    ThreadPool thread_{1};
 };
 
 }  // namespace sarvento

@@ -1,4 +1,4 @@
-#include "platform/thread_pool.h"
+#include "platform/system/thread_pool.h"
 
 #include <atomic>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "platform/lru_cache.h"
+#include "platform/system/lru_cache.h"
 
 #include <gtest/gtest.h>
 
