@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/memory.h"
 #include "platform/render/pixel_rect.h"
 
 namespace sarvento {
@@ -21,7 +22,11 @@ struct Grid {
     std::vector<Cell> pixels;  // Row by row, from the top.
 
     Grid() = default;
-    Grid(int width, int height, Cell fill = {}) : width(width), height(height), pixels(bounds().pixelCount(), fill) {}
+    Grid(int width, int height, Cell fill = {}) : width(width), height(height) {
+        pixels.reserve(bounds().pixelCount());
+        preferHugePages(pixels.data(), pixels.capacity() * sizeof(Cell));
+        pixels.assign(bounds().pixelCount(), fill);
+    }
 
     PixelRect bounds() const { return {0, 0, width, height}; }
     std::size_t bytes() const { return pixels.size() * sizeof(Cell); }

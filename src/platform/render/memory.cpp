@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
+#include <cstdlib>
+#include <mutex>
 
+#include <SDL.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,29 +15,46 @@
 namespace sarvento {
 namespace {
 
-/// The whole pages that hold nothing but the pack.
-std::span<char> assetPages() {
-    const auto [first, last] =
-        std::ranges::minmax_element(embeddedAssets(), {}, [](const auto& entry) { return entry.second.bytes.data(); });
-    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto pageOf = [pageSize](const char* byte) {
-        return const_cast<char*>(byte) - reinterpret_cast<std::uintptr_t>(byte) % pageSize;
+constexpr std::size_t hugePageBytes = 2U << 20U;
+
+/// Only about the whole pages between the two, so that no neighbour is affected.
+void advise(const char* begin, const char* end, int advice) {
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto pageOf = [pageBytes](const char* byte) {
+        return const_cast<char*>(byte) - reinterpret_cast<std::uintptr_t>(byte) % pageBytes;
     };
-    return {pageOf(first->second.bytes.data() + pageSize), pageOf(&last->second.bytes.back())};
+    char* first = pageOf(begin + pageBytes - 1);
+    if (first < pageOf(end)) madvise(first, pageOf(end) - first, advice);
+}
+
+void* allocateForSdl(std::size_t bytes) {
+    void* block = std::malloc(bytes);
+    if (block != nullptr) preferHugePages(block, bytes);
+    return block;
 }
 
 }  // namespace
 
-void keepLargeBlocksOffTheHeap() {
+void tuneAllocation() {
+    static std::once_flag once;
+    std::call_once(once, [] {
 #ifdef __GLIBC__
-    // Left alone, the threshold climbs to the largest block ever freed, and each thread's heap then keeps that much.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        // Left alone, this climbs to the largest block ever freed, and each thread's heap then keeps that much.
+        mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
+        SDL_SetMemoryFunctions(allocateForSdl, std::calloc, std::realloc, std::free);
+    });
+}
+
+void preferHugePages(void* block, std::size_t bytes) {
+    const auto* begin = static_cast<const char*>(block);
+    if (bytes >= hugePageBytes) advise(begin, begin + bytes, MADV_HUGEPAGE);
 }
 
 void releaseAssetPages() {
-    static const std::span<char> pages = assetPages();
-    madvise(pages.data(), pages.size(), MADV_DONTNEED);
+    static const auto ends =
+        std::ranges::minmax_element(embeddedAssets(), {}, [](const auto& entry) { return entry.second.bytes.data(); });
+    advise(ends.min->second.bytes.data(), &ends.max->second.bytes.back(), MADV_DONTNEED);
 }
 
 }  // namespace sarvento

@@ -37,7 +37,7 @@ SpriteStore::SpriteStore(std::size_t frameBytes)
     : prefetchBudget_(budgetOf(prefetchFrames, frameBytes)),
       pictures_(budgetOf(pictureFrames, frameBytes)),
       texts_(budgetOf(1, frameBytes)) {
-    keepLargeBlocksOffTheHeap();
+    tuneAllocation();
 }
 
 std::vector<SpriteStore::Shared> SpriteStore::spritesFor(const DrawList& list, ThreadPool& workers) {

@@ -7,6 +7,12 @@
 namespace sarvento {
 namespace {
 
+/// Wayland cannot work without this folder, and when tried it says so on standard error.
+SdlSubsystem startVideo() {
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
 /// Without a display SDL falls back on a driver that shows nothing, where the game would run unseen for ever.
 bool fellBackOnBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -31,9 +37,10 @@ Size sizeBy(void (*ask)(SDL_Window*, int*, int*), SDL_Window* window) {
 
 }  // namespace
 
-NativeWindow::NativeWindow(const WindowOptions& options) {
-    if (!video_.isRunning()) failInSdl("open a display");
-    if (fellBackOnBlindDriver()) throw std::runtime_error("cannot open a display: check DISPLAY or WAYLAND_DISPLAY");
+NativeWindow::NativeWindow(const WindowOptions& options) : video_(startVideo()) {
+    if (!video_.isRunning() || fellBackOnBlindDriver()) {
+        throw std::runtime_error("cannot open a display: check DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER");
+    }
     setHints();
     SDL_EnableScreenSaver();
     SDL_StopTextInput();

@@ -20,7 +20,7 @@ public:
     Size pixelSize() const;
 
 private:
-    SdlSubsystem video_{SDL_INIT_VIDEO};
+    SdlSubsystem video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
 };
 
