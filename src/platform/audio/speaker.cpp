@@ -40,7 +40,11 @@ SDL_AudioDeviceID openDevice(Mixer& mixer) {
 
 }  // namespace
 
-Speaker::Speaker(Mixer& mixer) : mixer_(mixer), thread_([this](const std::stop_token& stop) { serve(stop); }) {}
+Speaker::Speaker(Mixer& mixer)
+    : mixer_(mixer), thread_([this](const std::stop_token& stop) {
+          serve(stop);
+          SDL_TLSCleanup();  // SDL does this by itself only for its own threads.
+      }) {}
 
 bool Speaker::wake() {
     const std::lock_guard lock(mutex_);
