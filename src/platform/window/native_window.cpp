@@ -4,6 +4,16 @@
 
 #include "platform/render/surface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL's use of D-Bus leaves one block behind at exit, which is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace sarvento {
 namespace {
 

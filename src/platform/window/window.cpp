@@ -58,6 +58,24 @@ void copyToScreen(const Image& frame, const std::vector<PixelRect>& damage, SDL_
     SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
+Image unpremultiplied(Image image) {
+    for (Pixel& pixel : image.pixels) {
+        const auto straight = [pixel](unsigned shift) {
+            return (pixel >> shift & 0xffU) * 0xff / std::max(pixel >> 24U, 1U) << shift;
+        };
+        pixel = (pixel & opaqueBlack) | straight(16) | straight(8) | straight(0);
+    }
+    return image;
+}
+
+void setIcon(SDL_Window* window) {
+    constexpr int size = 128;
+    const auto found = embeddedAssets().find("host/icon");
+    if (found == embeddedAssets().end()) return;
+    const Image icon = unpremultiplied(decodeImage(found->second.bytes, size, size));
+    SDL_SetWindowIcon(window, surfaceOver(icon, SDL_PIXELFORMAT_ARGB8888).get());
+}
+
 /// After these, the window no longer shows what was presented.
 bool spoilsScreen(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT &&
@@ -67,7 +85,7 @@ bool spoilsScreen(const SDL_Event& event) {
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(const WindowOptions& options) : native(options) {}
+    explicit Parts(const WindowOptions& options) : native(options) { setIcon(native.get()); }
 
     void quit() {
         isQuitting = true;
