@@ -1,0 +1,20 @@
+#pragma once
+
+namespace sarvento {
+
+enum class GameId {
+    None = 0,
+    Pelloria = 31,
+    Virelda = 32,
+    Korvane = 33,
+    Tazmund = 34,
+    Ustrel = 35,
+    Lunerra = 38,
+    Zulbar = 40,
+    Grondel = 42,
+    Fendrak = 48,
+    Essamine = 50,
+    Calvex = 66,
+};
+
+}  // namespace sarvento

@@ -1,0 +1,36 @@
+// The one place where the terminal looks up at the games.
+
+#include "slots/games/calvex/calvex_rules.h"
+#include "slots/games/essamine/essamine_rules.h"
+#include "slots/games/fendrak/fendrak_rules.h"
+#include "slots/games/grondel/grondel_rules.h"
+#include "slots/games/korvane/korvane_rules.h"
+#include "slots/games/lunerra/lunerra_rules.h"
+#include "slots/games/pelloria/pelloria_rules.h"
+#include "slots/games/tazmund/tazmund_rules.h"
+#include "slots/games/ustrel/ustrel_rules.h"
+#include "slots/games/virelda/virelda_rules.h"
+#include "slots/games/zulbar/zulbar_rules.h"
+#include "terminal/terminal.h"
+
+namespace sarvento {
+
+void Terminal::createGameRecords() {
+    const auto create = [this]<typename Record>(std::shared_ptr<Record>& record) {
+        record = std::make_shared<Record>([this] { onSave(); });
+        gameRecords_.push_back(record.get());
+    };
+    create(grondelProperties);
+    create(pelloriaProperties);
+    create(tazmundProperties);
+    create(essamineProperties);
+    create(fendrakProperties);
+    create(ustrelProperties);
+    create(korvaneProperties);
+    create(vireldaProperties);
+    create(zulbarProperties);
+    create(lunerraProperties);
+    create(calvexProperties);
+}
+
+}  // namespace sarvento
