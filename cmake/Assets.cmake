@@ -9,14 +9,13 @@ set(baked ${CMAKE_BINARY_DIR}/baked)
 set(packs)
 
 file(GLOB sheets CONFIGURE_DEPENDS RELATIVE ${pictures} ${pictures}/*/*.svg)
-list(FILTER sheets EXCLUDE REGEX "/defs\\.svg$")
 foreach(sheet IN LISTS sheets)
     cmake_path(GET sheet PARENT_PATH folder)
-    file(GLOB definitions CONFIGURE_DEPENDS ${pictures}/defs.svg ${pictures}/${folder}/defs.svg)
+    file(GLOB definitions ${pictures}/defs.svg ${pictures}/${folder}/*.svg)
     add_custom_command(
         OUTPUT ${baked}/${sheet}.pack
         COMMAND ${SARVENTO_PYTHON} ${baker} sheet ${pictures}/${sheet} ${baked}/${sheet}.pack ${SARVENTO_BAKE_CACHE}
-        DEPENDS ${baker} ${pictures}/${sheet} ${definitions}
+        DEPENDS ${baker} ${definitions}
         COMMENT "Baking ${sheet}")
     list(APPEND packs ${baked}/${sheet}.pack)
 endforeach()

@@ -5,8 +5,8 @@
     bake.py join OUT.pack PACK_OR_FONT...
 
 Every <symbol id="sun" viewBox="0 0 100 100"> directly inside a sheet becomes one picture, named after the sheet's
-folder and its id: "korvane/sun". Its viewBox is its size in drawing units. A picture can refer to anything in its own
-sheet, in its folder's defs.svg and in the defs.svg above that; where two define one id, the nearer wins.
+folder and its id: "korvane/sun". Its viewBox is its size in drawing units. A picture can refer to anything in the sheets
+of its folder and in the defs.svg above that; where two define one id, the nearer wins.
 
 A pack is a run of records, each a text line "NAME WIDTH HEIGHT BYTES" and then that many bytes.
 """
@@ -37,9 +37,8 @@ ET.register_namespace("", SVG)
 def definitions_for(sheet):
     """Every element that a picture of the sheet may refer to, by id."""
     found = {}
-    for path in (sheet.parent.parent / "defs.svg", sheet.parent / "defs.svg", sheet):
-        if path.exists():
-            found.update((element.get("id"), element) for element in ET.parse(path).iter() if element.get("id"))
+    for path in (sheet.parent.parent / "defs.svg", *sorted(sheet.parent.glob("*.svg")), sheet):
+        found.update((element.get("id"), element) for element in ET.parse(path).iter() if element.get("id"))
     return found
 
 
