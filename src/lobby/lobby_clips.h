@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/library.h"
+
+namespace sarvento {
+
+void addLobbyClips(Library& library);
+
+}  // namespace sarvento
