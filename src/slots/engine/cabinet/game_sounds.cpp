@@ -1,0 +1,23 @@
+#include "slots/engine/cabinet/game_sounds.h"
+
+namespace sarvento {
+
+void addBandSounds(Library& library, const SlotConfig& config, const Band& band) {
+    const auto add = [&](const std::string& name, SoundRole role, const auto& compose) {
+        if (!name.empty() && !library.sounds().contains("Sound" + name)) addSound(library, name, role, compose());
+    };
+    for (int i = 0; i < reelCount; ++i)
+        add(config.landingSounds[i], SoundRole::Jingle, [&] { return band.landing(i + 1); });
+    // A reel lands three symbols after the one before it, and each symbol takes 80 ms.
+    add(config.addScrollSound, SoundRole::Effect, [&] { return band.suspense(80ms * (3 + config.stopScrollingAdd)); });
+    add(config.bonusStartSound, SoundRole::Jingle, [&] { return band.fanfare(config.waitShowBonusTimeout); });
+    add(config.bonusAddSound, SoundRole::Jingle, [&] { return band.fanfare(config.waitShowAddBonusTimeout); });
+    add(config.bonusMusic, SoundRole::Loop, [&] { return band.groove(); });
+    add(config.bonusEndSound, SoundRole::Jingle, [&] { return band.farewell(config.waitHideBonusTimeout); });
+}
+
+Millis winSoundLength(const SlotConfig& config, std::string_view name) {
+    return config.combsTimeouts.at(std::ranges::find(config.combsSounds, name) - config.combsSounds.begin());
+}
+
+}  // namespace sarvento

@@ -1,0 +1,134 @@
+#include "slots/engine/cabinet/info_clips.h"
+
+#include "movie/widgets.h"
+#include "slots/engine/cabinet/line_clips.h"
+#include "slots/engine/page/info_pages.h"
+
+namespace sarvento {
+namespace {
+
+constexpr Rect body{8, 46, 624, 406};
+constexpr double gap = 6;
+
+/// `count` equal cards, row by row, with a short last row in the middle.
+std::vector<Rect> grid(Rect area, std::size_t count, std::size_t columns) {
+    const auto share = [](double length, std::size_t parts) { return (length + gap) / static_cast<double>(parts); };
+    const Size pitch{share(area.width, columns), share(area.height, (count + columns - 1) / columns)};
+    std::vector<Rect> cards;
+    for (double y = area.y; cards.size() < count; y += pitch.height) {
+        const std::size_t inRow = std::min(columns, count - cards.size());
+        const double x = area.x + pitch.width * static_cast<double>(columns - inRow) / 2;
+        for (std::size_t i = 0; i < inRow; ++i) {
+            cards.push_back({x + pitch.width * static_cast<double>(i), y, pitch.width - gap, pitch.height - gap});
+        }
+    }
+    return cards;
+}
+
+void addSheet(Clip& page, const SlotTheme& theme, const char* title, const std::string& footnote, bool isLast) {
+    page.extent = pageArea;
+    page.addPicture(theme.picture("scene"), pageArea).pose.brightness = 0.75;
+    page.addText(title, {120, 4, 400, 38}, headingStyle(theme.font, 32, theme.palette.heading));
+    page.addBox({0, 457, pageArea.width, 23}, {.fill = theme.palette.well.withAlpha(0.92)});
+    page.addText(footnote, {10, 460, 450, 17}, paragraphStyle(13, theme.palette.caption));
+    page.addText(isLast ? "PRESS INFO TO CLOSE" : "PRESS INFO FOR MORE", {470, 459, 160, 19}, amountStyle(17));
+}
+
+void addPays(Clip& page, const SlotTheme& theme, Symbol symbol, Rect area) {
+    const SlotConfig& config = theme.config;
+    const bool doubles = config.showsDoubledPays && symbol != config.wildSlotIndex && symbol != config.bonusSlotIndex;
+    const auto rows =
+        static_cast<double>(std::ranges::count_if(config.payTable[symbol], [](int pay) { return pay > 0; }));
+    const double height = std::min(area.height / std::max(rows, 1.0), 22.0);
+    const double width = (area.width - 10) / (doubles ? 2 : 1);
+    double y = area.centre().y - rows * height / 2;
+    for (int length = reelCount; config.pay(symbol, length) > 0; --length, y += height) {
+        const double size = height * (doubles ? 0.8 : 0.98);
+        page.addText(std::to_string(length), {area.x, y, 10, height},
+                     amountStyle(size, theme.palette.caption, Align::Left));
+        page.addField(payFieldName(symbol, length), {area.x + 12, y, width - 2, height}, amountStyle(size));
+        if (!doubles) continue;
+        page.addField(payFieldName(symbol, length, true), {area.x + 13 + width, y, width - 3, height},
+                      amountStyle(size, winGreen));
+    }
+}
+
+void addPayCard(Clip& page, const SlotTheme& theme, Symbol symbol, Rect card) {
+    addPane(page, card, theme.palette);
+    const std::string& note = theme.symbols[symbol].note;
+    Rect inner = card.inset(4);
+    if (!note.empty()) {
+        inner.height -= 22;
+        page.addText(note, {card.x + 8, inner.bottom() - 2, card.width - 16, 25},
+                     paragraphStyle(13, white, Align::Centre));
+    }
+    const bool pays = theme.config.pay(symbol, reelCount) > 0;
+    const bool wide = theme.config.showsDoubledPays && note.empty();
+    const double picture = std::floor(std::min({inner.height, inner.width * (wide ? 0.4 : 0.5), slotWidth}));
+    const double table = pays ? std::min(inner.width - picture - 6, 92.0) : 0;
+    const double left = inner.centre().x - (picture + table + 6) / 2;
+    page.addPicture(theme.pictureOf(symbol), {left, inner.centre().y - picture / 2, picture, picture});
+    addPays(page, theme, symbol, {left + picture + 3, inner.y, table, inner.height});
+}
+
+void addLineDiagram(Clip& page, const SlotTheme& theme, int line, Point centre) {
+    constexpr Size cell{12, 12};
+    const PayLine& payLine = theme.config.payLines[line - 1];
+    page.addText("LINE " + std::to_string(line), Rect::around(centre - Point{0, 21}, 60, 14),
+                 amountStyle(14, lineColor(line), Align::Centre));
+    for (int i = 0; i < cellCount; ++i) {
+        const Point at = centre + Point{(reelOf(i) - 2) * cell.width, (rowOf(i) - 1) * cell.height + 7};
+        const Color color = payLine[reelOf(i)] == rowOf(i) ? lineColor(line) : white.withAlpha(0.16);
+        page.addBox(Rect::around(at, cell.width - 2, cell.height - 2), {.fill = color, .radius = 2});
+    }
+}
+
+void addNote(Clip& page, const SlotTheme& theme, const RuleNote& note, Rect card) {
+    constexpr double picture = 68;
+    addPane(page, card, theme.palette);
+    page.addPicture(theme.picture(note.picture), {card.x + 5, card.centre().y - picture / 2, picture, picture});
+    const Rect words{card.x + picture + 11, card.y + 5, card.width - picture - 18, card.height - 10};
+    page.addText(note.heading, {words.x, words.y, words.width, 22}, amountStyle(21, amountGold, Align::Left));
+    page.addText(note.text, {words.x, words.y + 22, words.width, words.height - 22}, paragraphStyle(14));
+}
+
+}  // namespace
+
+void buildPayTable(Clip& page, const SlotTheme& theme) {
+    addSheet(page, theme, "Pay table",
+             theme.config.showsDoubledPays ? "Credits at your present bet. In green: with a wild in the run."
+                                           : "Credits at your present bet.",
+             false);
+    std::vector<Symbol> special;
+    std::vector<Symbol> plain;
+    for (Symbol symbol = theme.config.symbolCount() - 1; symbol >= 0; --symbol) {
+        (theme.symbols[symbol].note.empty() ? plain : special).push_back(symbol);
+    }
+    const auto addCards = [&](const std::vector<Symbol>& symbols, Rect area, std::size_t columns) {
+        const std::vector<Rect> cards = grid(area, symbols.size(), columns);
+        for (std::size_t i = 0; i < symbols.size(); ++i) addPayCard(page, theme, symbols[i], cards[i]);
+    };
+    constexpr double headHeight = 116;
+    addCards(special, {body.x, body.y, body.width, headHeight}, special.size());
+    addCards(plain, {body.x, body.y + headHeight + gap, body.width, body.height - headHeight - gap},
+             plain.size() % 3 == 0 ? 3 : 4);
+}
+
+void buildRulesPage(Clip& page, const SlotTheme& theme, std::size_t index) {
+    const bool isLast = index + 1 == theme.rulePages.size();
+    addSheet(page, theme, "How to play", "Play money. Every win is drawn within the machine's payout budget.", isLast);
+    Rect notesArea = body;
+    if (isLast) {
+        const Rect strip{body.x, body.bottom() - 66, body.width, 66};
+        notesArea.height -= strip.height + gap;
+        addPane(page, strip, theme.palette);
+        const int lines = theme.config.lineCount();
+        const std::vector<Rect> places = grid(strip.inset(5, 0), lines, lines);
+        for (int line = 1; line <= lines; ++line) addLineDiagram(page, theme, line, places[line - 1].centre());
+    }
+    const std::vector<RuleNote>& notes = theme.rulePages[index];
+    const std::vector<Rect> cards = grid(notesArea, notes.size(), 2);
+    for (std::size_t i = 0; i < notes.size(); ++i) addNote(page, theme, notes[i], cards[i]);
+}
+
+}  // namespace sarvento

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "slots/engine/cabinet/layout.h"
+
+namespace sarvento {
+
+/// The pay lines and their bet markers, which all games share.
+void addLineClips(Library& library);
+
+/// Lines count from 1.
+Color lineColor(int line);
+
+}  // namespace sarvento
