@@ -1,0 +1,14 @@
+#pragma once
+
+#include "slots/engine/rules/slot_round.h"
+
+namespace sarvento {
+
+/// The standard machine, with a brief message for a retrigger.
+const SlotRules& tazmundRules();
+
+struct TazmundProperties : SlotProperties {
+    explicit TazmundProperties(Callback saveHandler) : SlotProperties(tazmundRules(), std::move(saveHandler)) {}
+};
+
+}  // namespace sarvento

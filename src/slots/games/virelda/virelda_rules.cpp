@@ -1,0 +1,12 @@
+#include "slots/games/virelda/virelda_rules.h"
+
+#include "slots/games/masked_reveal/masked_reveal_config.h"
+
+namespace sarvento {
+
+const SlotRules& vireldaRules() {
+    static const SlotRules rules(maskedRevealConfig("Virelda", "VXL"));
+    return rules;
+}
+
+}  // namespace sarvento

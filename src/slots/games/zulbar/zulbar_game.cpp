@@ -1,0 +1,24 @@
+#include "slots/games/zulbar/zulbar_game.h"
+
+namespace sarvento {
+namespace {
+
+class ZulbarWins final : public WinDisplay {
+public:
+    using WinDisplay::WinDisplay;
+
+protected:
+    /// A run of five has an animation of its own. A cell on several lines goes by the last of them.
+    void animateCell(int cell) override {
+        const auto last = std::find_if(winActions.rbegin(), winActions.rend(),
+                                       [cell](const WinAction& action) { return action.cells[cell]; });
+        reels.symbolAt(cell).gotoAndPlay(last->type == WinType::Line && last->slots() == reelCount ? "f2" : "f1");
+    }
+};
+
+}  // namespace
+
+ZulbarGame::ZulbarGame(GameClient& holder, std::unique_ptr<SlotRound> round)
+    : SlotGame(holder, std::move(round), makeParts<Reels, FreeGamesScreens, ZulbarWins>) {}
+
+}  // namespace sarvento
