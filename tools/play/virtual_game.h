@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+
+#include "app/movie_library.h"
+#include "runtime/virtual/virtual_device.h"
+#include "slots/engine/page/slot_game.h"
+
+namespace sarvento {
+
+/// A screen as one reads it, row by row.
+Screen screenOf(const Line& top, const Line& middle, const Line& bottom);
+
+struct GameSetup {
+    std::optional<std::string> terminalData;
+    Size screen{1280, 720};
+    std::uint64_t seed = 1;
+};
+
+/// The host with its real clips on a virtual device, and the hands to play it: for tests, pictures and benchmarks.
+class VirtualGame {
+public:
+    /// Leaves a spin's result in the record.
+    using Deal = std::function<void(SlotProperties&)>;
+
+    explicit VirtualGame(const GameSetup& setup = {});
+
+    VirtualDevice device;
+    /// Every terminal string that was saved.
+    std::vector<std::string> saves;
+    GameClient& host;
+
+    Terminal& terminal() const { return host.terminal(); }
+    Clip& page() const { return *host.pageLoader().currentPage(); }
+    template <typename Page>
+    Page& pageAs() const {
+        return dynamic_cast<Page&>(page());
+    }
+
+    Millis now() const { return device.loop.now(); }
+    void wait(Millis span) { device.loop.advance(span); }
+    /// Gives the time it took. Throws when the condition has not come true within an hour.
+    Millis waitUntil(const std::function<bool()>& condition);
+
+    // Through the stage, as a finger would.
+    void tap(const Clip& clip, Millis heldFor = 0ms);
+    void tapAt(Point inPage);
+    /// For a long input, holds the button.
+    void press(Input input);
+    Clip& button(Input input) const;
+
+    /// Opens a slot game whose spins show the deals made below, for as long as there are any, and are drawn otherwise.
+    void open(GameId gameId);
+    void deal(Deal result) { deals_.push_back(std::move(result)); }
+    void deal(const Screen& screen);
+    void dealLosses(int count);
+
+    SlotGame& slotGame() const { return pageAs<SlotGame>(); }
+    SlotProperties& record() const { return *record_; }
+    Millis waitFor(GameStatus status);
+    /// Makes the next step of a slot game's gamble win or lose, budget permitting.
+    static void decideGamble(bool wins);
+
+    /// When the sound "Sound" + `name` was started, counted from `since`.
+    std::vector<Millis> startsOf(const std::string& name, Millis since = 0ms) const;
+
+private:
+    GameClient& showHost(const GameSetup& setup);
+    void touch(Point onStage, Millis heldFor);
+
+    std::deque<Deal> deals_;
+    SlotProperties* record_ = nullptr;
+};
+
+}  // namespace sarvento
