@@ -24,8 +24,9 @@ std::uint64_t freshSeed() {
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
-void surviveBrokenPipes() {
+void surviveFailedWrites() {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace sarvento

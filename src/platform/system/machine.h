@@ -21,7 +21,7 @@ public:
 /// A seed that differs at every call.
 std::uint64_t freshSeed();
 
-/// Makes a write to a closed socket or pipe fail like any other, where it would end the process.
-void surviveBrokenPipes();
+/// Makes a write to a closed pipe, or past a file size limit, fail like any other, where it would end the process.
+void surviveFailedWrites();
 
 }  // namespace sarvento
