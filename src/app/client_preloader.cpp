@@ -5,8 +5,9 @@
 namespace sarvento {
 namespace {
 
-constexpr Size noticeSize{560, 170};
-constexpr double noticeShareOfHeight = 0.35;
+// Below the sign, and over the caption that promises a start.
+constexpr Size noticeSize{560, 140};
+constexpr double noticeCentreY = 378;
 
 void drawNotice(Clip& notice, const std::string& reason) {
     const Rect panel = Rect::around({}, noticeSize.width, noticeSize.height);
@@ -29,10 +30,7 @@ ClientPreloader::ClientPreloader(double displayWidth, double displayHeight) : Cl
 }
 
 void ClientPreloader::showFailure(const std::string& reason) {
-    const Rect picture = bounds();
-    Clip& notice = addClip("failure_mc", picture.centre());
-    notice.scaleX = notice.scaleY = picture.height * noticeShareOfHeight / noticeSize.height;
-    drawNotice(notice, reason);
+    drawNotice(addClip("failure_mc", {bounds().centre().x, noticeCentreY}), reason);
 }
 
 }  // namespace sarvento

@@ -69,7 +69,7 @@ def kill_during_next_write(game, save, chance):
     def watch():
         deadline = time.monotonic() + LONGEST_PLAY
         while not save.journal.exists() and time.monotonic() < deadline:
-            pass
+            time.sleep(0.0001)
         time.sleep(chance.uniform(0, 0.001))
         game.process.kill()
 
