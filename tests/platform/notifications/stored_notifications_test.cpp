@@ -31,7 +31,8 @@ struct StoredNotificationsTest : testing::Test {
     }
 
     void launch() {
-        service.emplace(loop, clock, file, [this](const LocalNotification& shown) { displayed.push_back(shown.title); });
+        service.emplace(loop, clock, file,
+                        [this](const LocalNotification& shown) { displayed.push_back(shown.title); });
         service->subscribeReceived([this](const NotificationEvent& event) { note("received", event); });
         service->subscribeOpenedFrom([this](const NotificationEvent& event) { note("opened from", event); });
         loop.advance(0ms);
