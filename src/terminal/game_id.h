@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace sarvento {
 
 enum class GameId {
@@ -16,5 +18,9 @@ enum class GameId {
     Essamine = 50,
     Calvex = 66,
 };
+
+constexpr std::array<GameId, 11> allGames{GameId::Pelloria, GameId::Virelda,  GameId::Korvane, GameId::Tazmund,
+                                          GameId::Ustrel,   GameId::Lunerra,  GameId::Zulbar,  GameId::Grondel,
+                                          GameId::Fendrak,  GameId::Essamine, GameId::Calvex};
 
 }  // namespace sarvento

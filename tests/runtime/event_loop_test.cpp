@@ -20,5 +20,22 @@ TEST(EventLoop, IntervalsCatchUpWithJitterButDoNotReplayAStall) {
     EXPECT_EQ(ticks.size(), 4);
 }
 
+TEST(EventLoop, ATimerMayCancelItselfAndOthersThatAreDueWithIt) {
+    EventLoop loop;
+    std::string order;
+    TimerId second{};
+    TimerId first{};
+    first = loop.setInterval(10ms, [&, mark = std::string(40, 'a')] {
+        loop.cancel(first);
+        loop.cancel(second);
+        order += mark.front();
+    });
+    second = loop.setTimeout(10ms, [&] { order += 'b'; });
+    loop.setTimeout(10ms, [&] { order += 'c'; });
+    loop.advance(1s);
+    EXPECT_EQ(order, "ac");
+    EXPECT_EQ(loop.untilNextTimer(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace sarvento
