@@ -43,6 +43,7 @@ std::unique_ptr<SlotGame> makeGamePage(GameId gameId, GameClient& holder, std::u
 
 void addGameAssets(Library& library) {
     addKorvaneAssets(library);
+    addLunerraAssets(library);
 }
 
 }  // namespace sarvento

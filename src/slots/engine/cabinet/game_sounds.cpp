@@ -8,12 +8,16 @@ void addBandSounds(Library& library, const SlotConfig& config, const Band& band)
     };
     for (int i = 0; i < reelCount; ++i)
         add(config.landingSounds[i], SoundRole::Jingle, [&] { return band.landing(i + 1); });
-    // A reel lands three symbols after the one before it, and each symbol takes 80 ms.
-    add(config.addScrollSound, SoundRole::Effect, [&] { return band.suspense(80ms * (3 + config.stopScrollingAdd)); });
+    add(config.addScrollSound, SoundRole::Effect, [&] { return band.suspense(anticipationLength(config)); });
     add(config.bonusStartSound, SoundRole::Jingle, [&] { return band.fanfare(config.waitShowBonusTimeout); });
     add(config.bonusAddSound, SoundRole::Jingle, [&] { return band.fanfare(config.waitShowAddBonusTimeout); });
     add(config.bonusMusic, SoundRole::Loop, [&] { return band.groove(); });
     add(config.bonusEndSound, SoundRole::Jingle, [&] { return band.farewell(config.waitHideBonusTimeout); });
+}
+
+Millis anticipationLength(const SlotConfig& config) {
+    // A reel lands three symbols after the one before it, and each symbol takes 80 ms.
+    return 80ms * (3 + config.stopScrollingAdd);
 }
 
 Millis winSoundLength(const SlotConfig& config, std::string_view name) {

@@ -10,6 +10,9 @@ namespace sarvento {
 /// first.
 void addBandSounds(Library& library, const SlotConfig& config, const Band& band);
 
+/// How long a reel keeps the player waiting after the second scatter.
+Millis anticipationLength(const SlotConfig& config);
+
 /// How long the game waits for one of its `combsSounds`.
 Millis winSoundLength(const SlotConfig& config, std::string_view name);
 

@@ -1,21 +1,10 @@
 #include "slots/games/lunerra/lunerra_game.h"
 
-#include "slots/games/lunerra/lunerra_rules.h"
+#include "slots/games/lunerra/lamp_frame.h"
+#include "slots/games/lunerra/lighthouse_clip.h"
 
 namespace sarvento {
 namespace {
-
-struct PieceLabels {
-    const char* still;
-    const char* winning;
-    const char* wholeReel;
-};
-
-const PieceLabels& labelsOf(WildPiece piece) {
-    static constexpr std::array<PieceLabels, rowCount> labels{
-        {{"f1", "f2", "f7"}, {"f3", "f4", "f8"}, {"f5", "f6", "f9"}}};
-    return labels.at(static_cast<int>(piece));
-}
 
 constexpr WildPiece above(WildPiece piece, int places = 1) {
     return WildPiece{static_cast<int>(piece) + places};
@@ -44,6 +33,7 @@ protected:
         const int countdown = reels[reel].countdown;
         if (countdown <= bottomEnters && countdown >= topEnters) return Reels::enteringSymbol(reel);
         if (countdown == earlyBlockStart(reel)) return wild();
+        if (countdown == landed) return filler(reel, {wild(), result(reel)[BottomRow]});
         return filler(reel, countdown >= lastPassingBlockStart(reel) ? SymbolSet{} : SymbolSet{wild()});
     }
 
@@ -110,21 +100,13 @@ public:
 
     void hideEnd() override {
         FreeGamesScreens::hideEnd();
-        lightFrame(false);
+        lightLampFrame(page, false);
     }
 
 protected:
     void showAward() override {
         FreeGamesScreens::showAward();
-        lightFrame(true);
-    }
-
-private:
-    void lightFrame(bool lit) const {
-        for (const char* piece : {"top_mc", "left_mc", "right_mc", "bottom_mc", "separator_1_mc", "separator_2_mc",
-                                  "separator_3_mc", "separator_4_mc"}) {
-            page.clip("background_mc").clip(piece).gotoAndStop(lit ? 2 : 1);
-        }
+        lightLampFrame(page, true);
     }
 };
 
