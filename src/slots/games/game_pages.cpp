@@ -42,6 +42,7 @@ std::unique_ptr<SlotGame> makeGamePage(GameId gameId, GameClient& holder, std::u
 }
 
 void addGameAssets(Library& library) {
+    addEssamineAssets(library);
     addKorvaneAssets(library);
     addLunerraAssets(library);
 }

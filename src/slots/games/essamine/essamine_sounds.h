@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/library.h"
+#include "slots/engine/rules/slot_config.h"
+
+namespace sarvento {
+
+void addEssamineSounds(Library& library, const SlotConfig& config);
+
+}  // namespace sarvento

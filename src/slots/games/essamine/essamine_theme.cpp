@@ -1,0 +1,89 @@
+// A post office in the clouds.
+
+#include "movie/motion.h"
+#include "slots/engine/cabinet/banner.h"
+#include "slots/engine/cabinet/rule_notes.h"
+#include "slots/games/essamine/angel.h"
+#include "slots/games/essamine/delivery_clip.h"
+#include "slots/games/essamine/essamine_game.h"
+#include "slots/games/essamine/essamine_rules.h"
+#include "slots/games/essamine/essamine_sounds.h"
+
+namespace sarvento {
+namespace {
+
+constexpr Palette airMail{.panel = {rgb(0x2f6fd8), rgb(0x14307c)},
+                          .trim = {white, rgb(0x9cc4f4)},
+                          .well = rgb(0x0a1a4a),
+                          .wellBorder = rgb(0x7cb4f4),
+                          .caption = rgb(0xbfe0ff)};
+
+void addHoveringAngel(Clip& frame) {
+    constexpr int hoverFrames = 6 * wingBeat;
+    Clip& hover = addLoop(frame, hoverFrames, bannerArea.centre() + Point{-24, 15});
+    hover.scaleX = hover.scaleY = 0.76;
+    hover.animate([angel = Angel(hover)](int step) {
+        angel.clip().pose.offset = {6 * swing(step, hoverFrames), 3 * swing(step, hoverFrames / 2.0)};
+        angel.fly(step);
+    });
+}
+
+void addAward(Clip& frame, const SlotTheme& theme) {
+    addBannerStage(frame, theme);
+    addBannerDancers(frame, theme, theme.config.bonusSlotIndex);
+    addHoveringAngel(frame);
+    addBannerLine(frame, {}, 25, headingStyle(theme.font, 30, white), "Special delivery!");
+    addBannerLine(frame, "message_txt", 190, headingStyle(theme.font, 54, theme.palette.heading));
+}
+
+std::vector<RuleNote> featureRules() {
+    return {{"horn", "FREE GAMES",
+             "Three post horns anywhere win 8 free games, four win 15 and five win 20. They are played with the lines "
+             "and the bet that won them."},
+            {"angel", "THE COURIER",
+             "When the reels of a free game stop, the angel may bring hearts: at most one to each reel, and never to a "
+             "heart or a post horn."},
+            {"heart", "WILD HEARTS",
+             "A heart that he delivers is a wild on every line through its place. It stays for that one game."},
+            {"letter", "MORE FREE GAMES",
+             "Three, four or five post horns in a free game add 8, 15 or 20 more. All wins add up, and are yours when "
+             "the last game is over."}};
+}
+
+std::vector<RuleNote> basicRules(const SlotTheme& theme) {
+    return {linesNote(theme),
+            wildNote(theme),
+            {"stamp", "A SINGLE HEART", "Even one heart pays, when it lies on the leftmost reel of a played line."},
+            scatterNote(theme),
+            gambleNote(),
+            autoPlayNote()};
+}
+
+}  // namespace
+
+void addEssamineAssets(Library& library) {
+    SlotTheme theme{.id = GameId::Essamine,
+                    .config = essamineRules().config(),
+                    .folder = "essamine",
+                    .palette = airMail,
+                    .font = Font::Script};
+    theme.symbols = {{"ten", Motion::Float},
+                     {"jack", Motion::Float},
+                     {"queen", Motion::Float},
+                     {"king", Motion::Float},
+                     {"ace", Motion::Float},
+                     {"stamp", Motion::Bounce},
+                     {"quill", Motion::Shake},
+                     {"letter", Motion::Flip},
+                     {"balloon", Motion::Float},
+                     {"heart", Motion::Pulse, "Stands in for all but the scatter. Pays even alone."},
+                     {"horn", Motion::Swing, "Pays anywhere. 3, 4 or 5 win 8, 15 or 20 free games."}};
+    theme.rulePages = {featureRules(), basicRules(theme)};
+    theme.confetti = "confetti";
+    theme.awardBanner = addAward;
+    theme.decorateFront = [](Clip& page, const SlotTheme& /*theme*/) { addDeliveries(page); };
+    addSlotClips(library, theme);
+    addEssamineSounds(library, theme.config);
+}
+
+}  // namespace sarvento
