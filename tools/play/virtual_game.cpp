@@ -56,34 +56,6 @@ Millis VirtualGame::waitUntil(const std::function<bool()>& condition) {
     return now() - start;
 }
 
-void VirtualGame::touch(Point onStage, Millis heldFor) {
-    Stage::current().pointerDown(onStage);
-    if (heldFor > 0ms) wait(heldFor);
-    Stage::current().pointerUp(onStage);
-}
-
-void VirtualGame::tap(const Clip& clip, Millis heldFor) {
-    touch(clip.toStage(clip.bounds().centre()), heldFor);
-}
-
-void VirtualGame::tapAt(Point inPage) {
-    touch(page().toStage(inPage), 0ms);
-}
-
-Clip& VirtualGame::button(Input input) const {
-    for (const char* column : {"buttons_left_mc", "buttons_right_mc"}) {
-        for (const auto& child : host.clip(column).clip("buttons_frame_mc").children()) {
-            auto& candidate = dynamic_cast<Clip&>(*child);
-            if (candidate.clip("text_mc").currentFrame() == static_cast<int>(input) % buttonCount + 1) return candidate;
-        }
-    }
-    throw std::logic_error("no button sends that input");
-}
-
-void VirtualGame::press(Input input) {
-    tap(button(input), input >= held(Input::Menu) ? 2001ms : 0ms);
-}
-
 void VirtualGame::open(GameId gameId) {
     device.loop.dispatch([&] {
         auto round = makeRound<DealtRound>(gameId, terminal(), deals_);

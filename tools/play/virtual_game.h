@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "app/movie_library.h"
+#include "play/finger.h"
 #include "runtime/virtual/virtual_device.h"
 #include "slots/engine/page/slot_game.h"
 
@@ -42,12 +43,10 @@ public:
     /// Gives the time it took. Throws when the condition has not come true within an hour.
     Millis waitUntil(const std::function<bool()>& condition);
 
-    // Through the stage, as a finger would.
-    void tap(const Clip& clip, Millis heldFor = 0ms);
-    void tapAt(Point inPage);
-    /// For a long input, holds the button.
-    void press(Input input);
-    Clip& button(Input input) const;
+    static void tap(const Clip& clip, Millis heldFor = 0ms) { tapClip(clip, heldFor); }
+    void tapAt(Point inPage) const { touch(page().toStage(inPage)); }
+    void press(Input input) const { pressButton(host, input); }
+    Clip& button(Input input) const { return buttonFor(host, input); }
 
     /// Opens a slot game whose spins show the deals made below, for as long as there are any, and are drawn otherwise.
     void open(GameId gameId);
@@ -66,7 +65,6 @@ public:
 
 private:
     GameClient& showHost(const GameSetup& setup);
-    void touch(Point onStage, Millis heldFor);
 
     std::deque<Deal> deals_;
     SlotProperties* record_ = nullptr;

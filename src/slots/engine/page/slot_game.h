@@ -31,6 +31,7 @@ public:
 
     GameStatus gameStatus() const { return gameStatus_; }
     bool autoPlay() const { return autoPlay_; }
+    const SlotProperties& record() const { return game; }
     const Reels& reels() const { return *parts_.reels; }
 
 private:

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/window/window.h"
+
+namespace sarvento {
+
+inline const WindowOptions fullHd{"Sarvento benchmark", 1920, 1080};
+
+void registerRulesBenchmarks();
+/// The game on the virtual clock, drawn as fast as it goes: frames, opening a game, memory.
+void registerScreenBenchmarks();
+/// The whole app on the real clock: launch and idling.
+void registerDesktopBenchmarks();
+
+/// The process that the launch benchmark starts: it ends as soon as the lobby is on the screen.
+constexpr const char* launchArgument = "--launch-to-lobby";
+int launchToLobby(const char* dataFolder);
+
+/// Registers a benchmark that runs once and speaks through its counters. What it throws is reported as its error.
+void registerMeasurement(const char* name, void (*measure)(benchmark::UserCounters&));
+
+class Stopwatch {
+public:
+    /// Milliseconds since the start or the last lap.
+    double lap();
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+double percentile(std::vector<double> values, double percent);
+
+}  // namespace sarvento
