@@ -45,6 +45,7 @@ void addGameAssets(Library& library) {
     addEssamineAssets(library);
     addKorvaneAssets(library);
     addLunerraAssets(library);
+    addPelloriaAssets(library);
 }
 
 }  // namespace sarvento
