@@ -185,6 +185,15 @@ TEST_F(Lunerra, AWildThatDoesNotWinStaysStill) {
     EXPECT_FALSE(clipsOf(game, 1)[3]->clipAt(0).isPlaying());
 }
 
+TEST_F(Lunerra, AWinOfAHundredRingsBeforeItsTune) {
+    game.record().lines = 1;
+    spin(screenOf({wild, wild, 2, 3, 4}, {wild, wild, wild, 1, 1}, {5, 6, wild, 7, 8}));
+    const Millis shown = game.now();
+    EXPECT_EQ(game.waitFor(GameStatus::WinPending), 5466ms);
+    EXPECT_THAT(game.startsOf("Ring0", shown), ElementsAre(0ms));
+    EXPECT_THAT(game.startsOf("Win3", shown), ElementsAre(1136ms));
+}
+
 TEST_F(Lunerra, TheSecondScatterProlongsTheLaterReels) {
     struct Case {
         Line topRow;

@@ -42,13 +42,13 @@ void addLamps(Clip& part, const LampString& string) {
 void addLights(Clip& frame, const LampString& string) {
     constexpr int period = 24;
     const Rect timber = Rect::between(string.first, string.last).inset(-6.5, string.first.y < string.last.y ? -25 : -5);
-    frame.addBox(timber, {.fill = rgb(0xffa028, 0.5), .radius = 4}).blend = Blend::Add;
+    frame.addBox(timber, {.fill = rgb(0xff8a1e, 0.3), .radius = 4}).blend = Blend::Add;
     Clip& ripple = addLoop(frame, period);
     for (int i = 0; i < string.lamps; ++i) {
         Graphic& light = ripple.addPicture(i % 2 == 0 ? "lunerra/amberLight" : "lunerra/aquaLight",
                                            Rect::around(string.lampAt(i), 36, 36));
         ripple.animate(
-            [&light, i](int step) { light.pose.alpha = 0.45 + 0.55 * wave(step - i * period / 4.0, period); });
+            [&light, i](int step) { light.pose.zoom = 0.7 + 0.45 * wave(step - i * period / 4.0, period); });
     }
 }
 

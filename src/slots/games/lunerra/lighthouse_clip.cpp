@@ -33,9 +33,10 @@ Graphic& addRibbon(Clip& tower, Point centre) {
 
 /// `shine` gives the light's strength at each step, from 0 to 1.
 void addLight(Clip& scene, Clip& tower, Point centre, const std::function<double(int)>& shine) {
-    Graphic& glow = addGlow(tower, Rect::around(centre, 66, 66));
+    const double size = centre == lamp ? 84 : 36;
+    Graphic& glow = addGlow(tower, Rect::around(centre, size, size));
     scene.animate([&glow, shine](int step) {
-        glow.pose = {.zoom = 0.6 + 0.4 * shine(step), .alpha = 0.9 * shine(step) * winStrength(step)};
+        glow.pose = {.zoom = 0.6 + 0.4 * shine(step), .alpha = 0.7 * shine(step) * winStrength(step)};
     });
 }
 
@@ -52,7 +53,7 @@ void addGlitter(Clip& scene, Clip& tower, Rect area, int count) {
 /// Two opposite beams that turn about the lamp, seen from the side. They reach out over the neighbouring reels.
 void addBeams(Clip& scene) {
     for (const int side : {-1, 1}) {
-        Graphic& beam = scene.addPicture("lunerra/beam", {lamp.x, lamp.y - 40, 240, 80});
+        Graphic& beam = scene.addPicture("lunerra/beam", {lamp.x, lamp.y - 40, 320, 80});
         beam.blend = Blend::Add;
         beam.pivot = {0, 40};
         scene.animate([&beam, side](int step) {
@@ -84,7 +85,7 @@ void addWinningTower(Clip& scene, WildPiece piece, Lighting light) {
     Clip& tower = addTower(scene, piece);
     DisplayObject& picture = *tower.children().front();
     scene.animate(
-        [&picture](int step) { picture.pose.brightness = poseOf(Motion::Pulse, step, winStrength(step)).brightness; });
+        [&picture](int step) { picture.pose.brightness = 1 + 0.08 * wave(step, motionPeriod) * winStrength(step); });
     light(scene, tower);
     for (const Point centre : ribbons) {
         Graphic& ribbon = addRibbon(tower, centre);

@@ -66,7 +66,7 @@ void buildSymbol(Clip& clip, const SlotTheme& theme, Symbol symbol) {
 void addEndBanner(Clip& frame, const SlotTheme& theme) {
     addBannerStage(frame, theme);
     addBannerDancers(frame, theme, theme.config.wildSlotIndex);
-    addBannerLine(frame, {}, 30, headingStyle(theme.font, 28, white), "Safe in harbour with");
+    addBannerLine(frame, {}, 24, headingStyle(theme.font, 25, white), "Safe in harbour with");
     addBannerLine(frame, "line_2_txt", 92, headingStyle(theme.font, 74, theme.palette.heading));
     addBannerLine(frame, {}, 146, headingStyle(theme.font, 30, theme.palette.heading), "CREDITS");
 
