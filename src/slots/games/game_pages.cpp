@@ -46,6 +46,8 @@ void addGameAssets(Library& library) {
     addKorvaneAssets(library);
     addLunerraAssets(library);
     addPelloriaAssets(library);
+    addTazmundAssets(library);
+    addZulbarAssets(library);
 }
 
 }  // namespace sarvento
