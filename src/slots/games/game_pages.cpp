@@ -47,6 +47,7 @@ void addGameAssets(Library& library) {
     addLunerraAssets(library);
     addPelloriaAssets(library);
     addTazmundAssets(library);
+    addUstrelAssets(library);
     addZulbarAssets(library);
 }
 

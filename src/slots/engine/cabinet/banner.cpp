@@ -41,7 +41,7 @@ void addEnd(Clip& frame, const SlotTheme& theme) {
 }  // namespace
 
 void addBannerStage(Clip& frame, const SlotTheme& theme, Rect area) {
-    frame.addBox(reelWindow, {.fill = rgb(0, 0.55)});
+    frame.addBox(reelWindow, {.fill = theme.palette.panel.bottom.withAlpha(0.72)});
     Clip& stage = addLoop(frame, stageFrames);
     stage.mask = area.inset(3);
     stage.addPicture(theme.picture("scene"), pageArea).pose.brightness = 0.72;

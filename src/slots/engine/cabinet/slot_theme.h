@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "slots/engine/cabinet/layout.h"
 
 namespace sarvento {
@@ -39,6 +41,8 @@ struct SlotTheme {
     std::vector<std::vector<RuleNote>> rulePages;
     /// What tumbles down behind the banner's words.
     std::string confetti = "common/coin";
+    /// Stands behind a winning symbol. For light reels, on which the glow alone would not show.
+    std::optional<Paint> winPlate;
 
     // Each of these is for a game that needs more than the cabinet gives.
 

@@ -38,8 +38,9 @@ double winStrength(int step) {
     return 1 - progress(step, winFrames - motionPeriod, winFrames - 1);
 }
 
-void addWinScene(Clip& clip, const std::string& label, const std::string& picture, Motion motion) {
-    clip.addScene({label, winFrames, Ending::Stop}, [picture, motion](Clip& scene) {
+void addWinScene(Clip& clip, const std::string& label, const std::string& picture, Motion motion, std::optional<Paint> plate) {
+    clip.addScene({label, winFrames, Ending::Stop}, [picture, motion, plate](Clip& scene) {
+        if (plate) scene.addBox(symbolArea.inset(2), {.fill = *plate, .radius = 8});
         Graphic& glow = addGlow(scene, symbolArea);
         Graphic& symbol = scene.addPicture(picture, symbolArea);
         addSparkles(scene, symbolArea.inset(14), 3, motionPeriod);
@@ -55,7 +56,7 @@ void addWinScene(Clip& clip, const std::string& label, const std::string& pictur
 void addSymbolScenes(Clip& clip, const SlotTheme& theme, Symbol symbol) {
     const std::string picture = theme.pictureOf(symbol);
     clip.addFrame([picture](Clip& frame) { frame.addPicture(picture, symbolArea); });
-    addWinScene(clip, "f1", picture, theme.symbols[symbol].motion);
+    addWinScene(clip, "f1", picture, theme.symbols[symbol].motion, theme.winPlate);
 }
 
 void buildSymbolClip(Clip& slot, const SlotTheme& theme) {

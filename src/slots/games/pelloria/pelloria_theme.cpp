@@ -76,6 +76,7 @@ void addPelloriaAssets(Library& library) {
                      {"gift", Motion::Shake, standardScatterNote}};
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "sweet";
+    theme.winPlate = Paint{rgb(0xb01c64), rgb(0x600c3c)};
     addSlotClips(library, theme);
     addSounds(library, theme.config);
 }
