@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "play/virtual_game.h"
-#include "sound/sound_manager.h"
 
 namespace sarvento {
 namespace {
@@ -80,8 +79,7 @@ TEST(UstrelGame, FreeGamesKeepTheirOwnTimesAndLetSoundsPlayOn) {
     game.press(Input::Start);
     game.waitForSound("Win0");
     EXPECT_EQ(game.page().field("win_txt").text(), "WIN 99");
-    SoundManager::removeSimpleSounds();
-    playSound("UZBonusSlot");
+    playSound("UZBonusSlot");  // Outlasts the win, and so reaches into the next spin.
     game.waitUntil([&] { return game.record().freeGame == 2; });
     EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundUZBonus", "SoundUZBonusSlot"));
 

@@ -76,7 +76,7 @@ void addPelloriaAssets(Library& library) {
                      {"gift", Motion::Shake, standardScatterNote}};
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "sweet";
-    theme.winPlate = Paint{rgb(0xb01c64), rgb(0x600c3c)};
+    theme.winPlate = Paint{rgb(0x0e8c78), rgb(0x064a48)};
     addSlotClips(library, theme);
     addSounds(library, theme.config);
 }

@@ -72,7 +72,7 @@ void addUstrelAssets(Library& library) {
                      {"bell", Motion::Swing, standardScatterNote}};
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "flower";
-    theme.winPlate = greenAndWood.panel;
+    theme.winPlate = Paint{rgb(0x1c64c0), rgb(0x0c2c68)};
     addSlotClips(library, theme);
 
     addSound(library, theme.config.landingSounds.front(), SoundRole::Jingle, stationBell());
