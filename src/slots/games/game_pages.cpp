@@ -43,6 +43,7 @@ std::unique_ptr<SlotGame> makeGamePage(GameId gameId, GameClient& holder, std::u
 
 void addGameAssets(Library& library) {
     addEssamineAssets(library);
+    addFendrakAssets(library);
     addKorvaneAssets(library);
     addLunerraAssets(library);
     addPelloriaAssets(library);

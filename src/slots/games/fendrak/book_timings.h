@@ -8,8 +8,16 @@ namespace sarvento {
 constexpr Millis bookAnimationTimeout = 10500ms;
 /// The frame on which the book stands open. On those after it, it moves aside.
 constexpr int bookOpenedFrame = 50;
-/// How long the symbols cycle in the open book.
+/// Steps of the opening, which its sound follows: the book lands, its cover swings open, and leaf after leaf turns.
+constexpr int bookLandsStep = 7;
+constexpr int turningLeaves = 6;
+constexpr int leafTurnSteps = 14;
+constexpr int leafStartStep(int leaf) {
+    return 15 + 4 * leaf;
+}
+/// How long the symbols cycle in the open book, and how long each of them shows.
 constexpr Millis symbolAnimationTimeout = 4000ms;
+constexpr Millis cyclingSymbolLength = 160ms;
 /// From the choice of the special symbol, or from a retrigger, to the prompt.
 constexpr Millis waitBonusTimeout = 2500ms;
 /// The symbol clip of the book that lies aside has this many frames for each symbol.

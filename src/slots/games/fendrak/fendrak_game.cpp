@@ -1,16 +1,12 @@
 #include "slots/games/fendrak/fendrak_game.h"
 
 #include "slots/games/fendrak/book_timings.h"
+#include "slots/games/fendrak/fendrak_clips.h"
 #include "slots/games/fendrak/fendrak_rules.h"
 #include "sound/sound_manager.h"
 
 namespace sarvento {
 namespace {
-
-// The labels of a symbol, besides its win.
-constexpr std::string_view dimmed = "f2";
-constexpr std::string_view marked = "f3";  // On the book, its animation at the award.
-constexpr std::string_view expanded = "f4";
 
 Symbol bonusSymbol(GameClient& holder) {
     return holder.terminal().fendrakProperties->bonusSymbol;
@@ -21,10 +17,17 @@ class MarkingReels final : public Reels {
 public:
     using Reels::Reels;
 
+    void spin(Callback onStop) override {
+        // The symbols that wait above the window were dressed by the spin before, perhaps on the other side of a
+        // series' start or end.
+        for (int r = 0; r < reelCount; ++r) dress(r, *reels[r].clips.front(), reels[r].model.front());
+        Reels::spin(std::move(onStop));
+    }
+
 protected:
     void dress(int reel, Clip& slot, Symbol symbol) override {
         Reels::dress(reel, slot, symbol);
-        if (round.isFreeSpin() && symbol == bonusSymbol(holder)) slot.clipAt(0).gotoAndStop(marked);
+        if (round.isFreeSpin() && symbol == bonusSymbol(holder)) slot.clipAt(0).gotoAndStop(markedLabel);
     }
 };
 
@@ -44,7 +47,7 @@ protected:
         special_ = action;
         transformSlots_.clear();
         for (int cell = 0; cell < cellCount; ++cell) {
-            reels.symbolAt(cell).gotoAndStop(action.cells[cell] ? marked : dimmed);
+            reels.symbolAt(cell).gotoAndStop(action.cells[cell] ? markedLabel : dimmedLabel);
             if (!action.cells[cell] && isOnExpandingReel(cell)) transformSlots_.push_back(cell);
         }
         turnCell(0);
@@ -58,14 +61,14 @@ private:
         if (transformSlotIndex == transformSlots_.size()) return startPaying();
         const int cell = transformSlots_[transformSlotIndex];
         Reels::showSymbol(reels.getSlotMc(cell), special_.slot);
-        reels.symbolAt(cell).gotoAndStop(marked);
+        reels.symbolAt(cell).gotoAndStop(markedLabel);
         playSound("FWBonusTransformSlot");
         addTimeout("BonusWinAction", transformSlotTimeout, [=, this] { turnCell(transformSlotIndex + 1); });
     }
 
     void startPaying() {
         for (int cell = 0; cell < cellCount; ++cell) {
-            if (isOnExpandingReel(cell)) reels.symbolAt(cell).gotoAndPlay(expanded);
+            if (isOnExpandingReel(cell)) reels.symbolAt(cell).gotoAndPlay(expandedLabel);
         }
         payLine(1);
     }
@@ -101,10 +104,10 @@ public:
         }
         playSound("FWBonusInit");
         for (int cell = 0; cell < cellCount; ++cell) {
-            if (game.slots[cell] == config.bonusSlotIndex) reels.symbolAt(cell).gotoAndPlay(marked);
+            if (game.slots[cell] == config.bonusSlotIndex) reels.symbolAt(cell).gotoAndPlay(awardLabel);
         }
-        for (const char* side : sides) framePiece(side).gotoAndPlay("f1");
-        for (const char* separator : separators) framePiece(separator).gotoAndStop("f1");
+        for (const char* side : frameSides) framePiece(side).gotoAndPlay(fillingLabel);
+        for (const char* separator : frameSeparators) framePiece(separator).gotoAndStop(fillingLabel);
         addTimeout("OpenBook", bookAnimationTimeout, [this] { openBook(); });
     }
 
@@ -114,7 +117,7 @@ public:
     }
 
     void hideEnd() override {
-        for (const auto& pieces : {sides, separators}) {
+        for (const auto& pieces : {frameSides, frameSeparators}) {
             for (const char* piece : pieces) framePiece(piece).gotoAndStop(1);
         }
         book().visible = false;
@@ -122,16 +125,13 @@ public:
     }
 
 private:
-    static constexpr std::array sides{"top_mc", "bottom_mc", "left_mc", "right_mc"};
-    static constexpr std::array separators{"sep0_mc", "sep1_mc", "sep2_mc", "sep3_mc"};
-
     Clip& framePiece(const char* name) const { return page.clip("background_mc").clip(name); }
     Clip& book() const { return page.clip("bonus_book_mc"); }
 
     void openBook() {
         playSound("FWBonusBookOpen");
         showBanner(Banner::Award);
-        framePiece("top_mc").gotoAndPlay("f0");
+        framePiece("top_mc").gotoAndPlay(seethingLabel);
         book().visible = true;
         book().gotoAndPlay(1);
         book().setOnEnterFrame([this] { openBookAnimation(); });
@@ -149,7 +149,8 @@ private:
     void selectSymbol() {
         SoundManager::removeAllSounds();
         book().clip("bonus_sym_mc").gotoAndStop(bonusSymbol(holder) + 1);
-        framePiece("top_mc").gotoAndPlay("f2");
+        showOnLectern(page.clip("main_bonus_message_mc").clip("message_mc"), bonusSymbol(holder));
+        framePiece("top_mc").gotoAndPlay(flaringLabel);
         book().gotoAndPlay(bookOpenedFrame + 1);
         book().setOnEnterFrame([this] { moveBookAnimation(); });
         moveBookAnimation();  // At once, or the first frame would show the wrong symbol.
