@@ -13,8 +13,8 @@ constexpr const char* awardLabel = markedLabel;  // The book is never the specia
 constexpr const char* expandedLabel = "f4";
 
 // The pieces of the frame around the reels. All fill with potion; only the top one seethes and flares.
-constexpr std::array frameSides{"top_mc", "bottom_mc", "left_mc", "right_mc"};
-constexpr std::array frameSeparators{"sep0_mc", "sep1_mc", "sep2_mc", "sep3_mc"};
+inline constexpr std::array frameSides{"top_mc", "bottom_mc", "left_mc", "right_mc"};
+inline constexpr std::array frameSeparators{"sep0_mc", "sep1_mc", "sep2_mc", "sep3_mc"};
 constexpr const char* fillingLabel = "f1";
 constexpr const char* seethingLabel = "f0";
 constexpr const char* flaringLabel = "f2";

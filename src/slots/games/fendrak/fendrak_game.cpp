@@ -62,6 +62,7 @@ private:
         const int cell = transformSlots_[transformSlotIndex];
         Reels::showSymbol(reels.getSlotMc(cell), special_.slot);
         reels.symbolAt(cell).gotoAndStop(markedLabel);
+        reels.symbolAt(cell).clip("flash_mc").gotoAndPlay(1);
         playSound("FWBonusTransformSlot");
         addTimeout("BonusWinAction", transformSlotTimeout, [=, this] { turnCell(transformSlotIndex + 1); });
     }

@@ -14,10 +14,10 @@ void addDimmed(Clip& scene, const std::string& picture) {
     scene.addBox(symbolArea, {.fill = rgb(0x140a04, 0.72)});
 }
 
-/// Flares and fades as the scene begins, even on a clip that stands still.
+/// Played from its start, it flares and fades: for a cell that turns into the special symbol.
 void addFlash(Clip& scene) {
     constexpr int frames = framesIn(transformSlotTimeout);
-    Clip& flash = scene.addClip();
+    Clip& flash = scene.addClip("flash_mc");
     flash.addScene({.frames = frames, .ending = Ending::Stop});
     Graphic& light = flash.addBox(symbolArea, {.fill = rgb(0xf4ffd0), .radius = 6});
     Graphic& ring = flash.addPicture("fendrak/circle", symbolArea);
@@ -26,7 +26,7 @@ void addFlash(Clip& scene) {
         light.pose.alpha = 1 - easeOut(t);
         ring.pose = {.zoom = 0.4 + easeOut(t), .rotation = 60 * t, .alpha = 1 - t * t};
     });
-    flash.play();
+    flash.gotoAndStop(frames);
 }
 
 /// The symbol throbs once for each line that pays.
@@ -70,7 +70,8 @@ void buildFendrakSymbol(Clip& clip, const SlotTheme& theme, Symbol symbol) {
     addSymbolScenes(clip, theme, symbol);
     clip.addScene({dimmedLabel}, [picture](Clip& scene) { addDimmed(scene, picture); });
     if (symbol == theme.config.bonusSlotIndex) {
-        clip.addScene({awardLabel, awardFrames, Ending::Stop}, [picture](Clip& scene) { addAwakening(scene, picture); });
+        clip.addScene({awardLabel, awardFrames, Ending::Stop},
+                      [picture](Clip& scene) { addAwakening(scene, picture); });
         return;
     }
     clip.addScene({markedLabel}, [&theme, symbol](Clip& scene) {

@@ -36,11 +36,11 @@ void addFendrakAssets(Library& library) {
                      {"queen"},
                      {"king"},
                      {"ace"},
-                     {"candle", Motion::Float},
+                     {"candle", Motion::Pulse},
                      {"hourglass", Motion::Swing},
                      {"flask", Motion::Shake},
                      {"owl", Motion::Bounce},
-                     {"book", Motion::Pulse,
+                     {"book", Motion::Float,
                       "Wild and scatter. Pays anywhere. Three or more win 10 free games with a special symbol."}};
     theme.rulePages = {rulesOf(theme)};
     theme.confetti = "emerald";
