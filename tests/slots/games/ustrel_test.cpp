@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "play/virtual_game.h"
+#include "sound/sound_manager.h"
 
 namespace sarvento {
 namespace {
