@@ -1,5 +1,6 @@
 #include "slots/games/masked_reveal/masked_reveal_game.h"
 
+#include "slots/games/masked_reveal/cover_lights.h"
 #include "sound/sound_manager.h"
 
 namespace sarvento {
@@ -40,7 +41,7 @@ public:
 private:
     void layCover(int cell) {
         Clip& cover = slotsLayer().addInstance(titled("SlotMask"), cellPosition(reelOf(cell), rowOf(cell)));
-        cover.clip("lights_mc").gotoAndPlay(1 + 2 * (diagonalOf(cell) % 3));
+        cover.clip("lights_mc").gotoAndPlay(1 + framesPerLight * (diagonalOf(cell) % lightGroups));
         bonusSlotsMasksMc_[cell] = &cover;
     }
 

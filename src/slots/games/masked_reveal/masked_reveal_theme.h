@@ -1,0 +1,24 @@
+#pragma once
+
+#include "slots/engine/cabinet/slot_theme.h"
+
+namespace sarvento {
+
+/// The steps of a cover's opening run from 0, still shut, to this one, where nothing of it may be left. It comes before
+/// the page takes the cover away.
+constexpr int coverOpenStep = 10;
+
+/// A game's cover. Its folder also holds the pictures "cover", which is opaque and shows it shut, and "lamp".
+struct CoverArt {
+    /// Within the cell, in the order in which the light runs.
+    std::vector<Point> lamps;
+    /// Fills the clip that takes the place of the shut picture, and gives what moves its parts.
+    std::function<Animator(Clip&)> buildOpening;
+};
+
+void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art);
+
+/// The standard rules, with `uncovering` as the words on how a free game is shown.
+std::vector<RuleNote> maskedRevealRules(const SlotTheme& theme, const std::string& uncovering);
+
+}  // namespace sarvento
