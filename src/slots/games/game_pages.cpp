@@ -42,6 +42,7 @@ std::unique_ptr<SlotGame> makeGamePage(GameId gameId, GameClient& holder, std::u
 }
 
 void addGameAssets(Library& library) {
+    addCalvexAssets(library);
     addEssamineAssets(library);
     addFendrakAssets(library);
     addKorvaneAssets(library);
@@ -49,6 +50,7 @@ void addGameAssets(Library& library) {
     addPelloriaAssets(library);
     addTazmundAssets(library);
     addUstrelAssets(library);
+    addVireldaAssets(library);
     addZulbarAssets(library);
 }
 

@@ -18,7 +18,7 @@ constexpr double openAperture = 43;
 constexpr int lampCount = 12;
 constexpr double lampRadius = 43.5;
 /// At this zoom the hole in the housing is wider than the cell's corners.
-constexpr double clearZoom = 1.9;
+constexpr double clearZoom = 2.1;
 
 /// Clockwise from the top, about the middle of the cell.
 Point onCircle(double radius, double degrees) {
@@ -52,9 +52,9 @@ Animator buildShutter(Clip& clip) {
     Graphic& hub = shutter.addPicture("calvex/hub", Rect::around(symbolArea.centre(), 28, 28));
     return [&glow, &shutter, &blades, &hub](int step) {
         hub.pose = {.zoom = 1 - progress(step, 1, 4), .rotation = 40.0 * step};
-        poseBlades(blades, easeInOut(progress(step, 0, 8)));
-        shutter.pose.zoom = std::lerp(1, clearZoom, std::pow(progress(step, 5, coverOpenStep), 1.5));
-        glow.pose.alpha = 1 - progress(step, 2, 8);
+        poseBlades(blades, easeInOut(progress(step, 0, 9)));
+        shutter.pose.zoom = std::lerp(1, clearZoom, std::pow(progress(step, 7, coverOpenStep), 1.5));
+        glow.pose.alpha = 1 - progress(step, 3, 10);
     };
 }
 
@@ -82,7 +82,7 @@ void addCalvexAssets(Library& library) {
                      {"chip", Motion::Pulse},
                      {"robot", Motion::Bounce, standardWildNote},
                      {"coil", Motion::Shake, standardScatterNote}};
-    theme.rulePages = {maskedRevealRules(theme, "No reel turns: iris shutters wind open one by one.")};
+    theme.rulePages = {maskedRevealRules(theme, "Iris shutters hide the new symbols and wind open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {ringOfLamps(), buildShutter});
     addSlotClips(library, theme);
@@ -92,7 +92,7 @@ void addCalvexAssets(Library& library) {
                   {.lead = Voice::Chip,
                    .harmony = Voice::Marimba,
                    .beat = 0.17,
-                   .melody = "E5 - E5 G#5 B5 - G#5 B5 | D6 - A5 F#5 A5:2 - - | C#6 - A5 E5 A5 B5 C#6 A5 | B5:2 G#5 E5 B4:2 - - |"
+                   .melody = "E5 - E5 G#5 B5 - G#5 B5 | D6 - A5 F#5 A5:2 - - | C#6 - A5 E5 A5 B5 C#6 A5 | B5:2 G#5 E5 B4:2 - - | "
                              "E5 - E5 G#5 B5 - E6:2 | D6 C#6 D6 A5 F#5:2 A5 - | G5 - C6 E6 D6 - A5 F#5 | E5 B5 G#5 B5 E5:2 - B4",
                    .chords = "E4+G#4+B4:8 D4+F#4+A4:8 A3+C#4+E4:8 E4+G#4+B4:16 D4+F#4+A4:8 C4+E4+G4:4 D4+F#4+A4:4 E4+G#4+B4:8",
                    .drums = "khshkksh"});

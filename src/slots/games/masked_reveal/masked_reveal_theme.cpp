@@ -42,10 +42,13 @@ void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art) {
 }
 
 std::vector<RuleNote> maskedRevealRules(const SlotTheme& theme, const std::string& uncovering) {
-    RuleNote freeGames = freeGamesNote(theme);
-    freeGames.picture = theme.picture("cover");
-    freeGames.text += " " + uncovering;
-    return {linesNote(theme), wildNote(theme), scatterNote(theme), freeGames, gambleNote(), autoPlayNote()};
+    RuleNote scatter = scatterNote(theme);
+    scatter.text = "Two or more pay anywhere, times the total bet. Three or more win " +
+                   std::to_string(theme.config.freeGames.front()) + " free games, also while free games run.";
+    const RuleNote freeGames{theme.picture("cover"), "FREE GAMES",
+                             "The reels stand still. " + uncovering + " Every win counts " +
+                                 std::to_string(theme.config.bonusMulti) + " times."};
+    return {linesNote(theme), wildNote(theme), scatter, freeGames, gambleNote(), autoPlayNote()};
 }
 
 }  // namespace sarvento

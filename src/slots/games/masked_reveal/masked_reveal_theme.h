@@ -6,7 +6,7 @@ namespace sarvento {
 
 /// The steps of a cover's opening run from 0, still shut, to this one, where nothing of it may be left. It comes before
 /// the page takes the cover away.
-constexpr int coverOpenStep = 10;
+constexpr int coverOpenStep = 12;
 
 /// A game's cover. Its folder also holds the pictures "cover", which is opaque and shows it shut, and "lamp".
 struct CoverArt {
@@ -18,7 +18,7 @@ struct CoverArt {
 
 void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art);
 
-/// The standard rules, with `uncovering` as the words on how a free game is shown.
+/// The standard rules, with a note on how a free game is uncovered. `uncovering` is a sentence about the covers.
 std::vector<RuleNote> maskedRevealRules(const SlotTheme& theme, const std::string& uncovering);
 
 }  // namespace sarvento

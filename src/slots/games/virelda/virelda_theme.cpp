@@ -20,7 +20,7 @@ Animator buildScreens(Clip& clip) {
     return [&glow, &left, &right, &lintel](int step) {
         right.pose.offset.x = screenWidth * easeInOut(progress(step, 0, coverOpenStep));
         left.pose.offset.x = -right.pose.offset.x;
-        lintel.pose.offset.y = -lintel.height() * easeInOut(progress(step, 4, coverOpenStep));
+        lintel.pose.offset.y = -lintel.height() * easeInOut(progress(step, 5, coverOpenStep));
         glow.pose.alpha = 1 - progress(step, 2, coverOpenStep);
     };
 }
@@ -48,7 +48,7 @@ void addVireldaAssets(Library& library) {
                      {"koi", Motion::Swing},
                      {"lantern", Motion::Float, standardWildNote},
                      {"firework", Motion::Shake, standardScatterNote}};
-    theme.rulePages = {maskedRevealRules(theme, "No reel turns: paper screens slide open one by one.")};
+    theme.rulePages = {maskedRevealRules(theme, "Paper screens hide the new symbols and slide open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {{{10, 14}, {26, 14}, {42, 14}, {58, 14}, {74, 14}, {90, 14}}, buildScreens});
     addSlotClips(library, theme);
@@ -58,7 +58,7 @@ void addVireldaAssets(Library& library) {
                   {.lead = Voice::Flute,
                    .harmony = Voice::Pluck,
                    .beat = 0.23,
-                   .melody = "C6:2 A5 C6 D6:2 C6 A5 | G5 A5 F5 G5 A5:4 | D5:2 F5 G5 A5 C6 A5 F5 | G5:3 A5 G5:3 - |"
+                   .melody = "C6:2 A5 C6 D6:2 C6 A5 | G5 A5 F5 G5 A5:4 | D5:2 F5 G5 A5 C6 A5 F5 | G5:3 A5 G5:3 - | "
                              "C6:2 A5 C6 D6:2 F6:2 | D6 C6 A5 C6 D6:4 | C6 D6 C6 A5 G5:2 D5 G5 | F5:6 G5 A5",
                    .chords = "F4+A4+C5:8 D4+F4+A4:8 Bb3+D4+F4:8 C4+G4+D5:8 F4+A4+C5:8 Bb3+F4+D5:8 C4+G4+D5:8 F4+A4+C5:8",
                    .drums = "t..ht.h.t..htth."});
