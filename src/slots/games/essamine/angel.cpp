@@ -19,6 +19,7 @@ constexpr Part body{"essamine/body", {20, -46}, {36, -36}};
 constexpr Part satchel{"essamine/satchel", {44, -28}, {59, -12}};
 constexpr Part head{"essamine/head", {-6, -114}, {32, -38}};
 constexpr Part wink{"essamine/wink", head.corner, head.joint};
+constexpr Point auraCorner{-62, -140};
 constexpr Point heartCorner{-40, -40};
 
 /// A limb of his far side is the near one again, moved by `shift`.
@@ -32,6 +33,7 @@ Graphic& addPart(Clip& angel, const Part& part, Point shift = {}) {
 
 Angel::Angel(Clip& parent)
     : clip_(parent.addClip("angel_mc")),
+      aura_(clip_.addPictureAt("essamine/aura", auraCorner)),
       farWing_(addPart(clip_, wing, {-22, -4})),
       nearWing_(addPart(clip_, wing)),
       scarf_(addPart(clip_, scarf)),
@@ -69,11 +71,12 @@ void Angel::beatWings(int step) const {
 }
 
 void Angel::greet(int step, double cheer) const {
-    farArm_.pose.rotation = 38 + cheer * (22 + 18 * swing(step, wingBeat));
+    farArm_.pose.rotation = 38 + cheer * (14 + 20 * swing(step, wingBeat));
     nearArm_.pose.rotation = -34 * cheer;
     head_.pose.rotation = wink_.pose.rotation = 2.5 * swing(step, 2 * wingBeat) + 9 * cheer;
     wink_.visible = cheer > 0.5;
     head_.visible = !wink_.visible;
+    aura_.pose.alpha = 1 - 0.4 * cheer;  // So that the new wild shows through.
 }
 
 }  // namespace sarvento

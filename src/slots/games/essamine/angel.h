@@ -23,6 +23,7 @@ private:
 
     Clip& clip_;
     // From back to front.
+    Graphic& aura_;
     Graphic& farWing_;
     Graphic& nearWing_;
     Graphic& scarf_;

@@ -26,23 +26,25 @@ public:
 
     Point at(double step) const { return step <= arrival ? approach(step) : retreat(step); }
     /// He leans into his speed.
-    double lean(double step) const { return std::max(0.6 * (at(step + 0.5) - at(step - 0.5)).x, -24.0); }
+    double lean(double step) const { return std::max(0.7 * (at(step + 0.5) - at(step - 0.5)).x, -24.0); }
 
     const Point target;
     const int arrival;
     const int end;
 
 private:
-    /// The longer the way, the deeper he swoops.
+    /// The longer the way, the wider his arc: under the cells of the top row, where there is no room above, and over
+    /// the others.
     Point approach(double step) const {
-        const double left = std::pow(1 - progress(step, 0, arrival), 1.6);
+        const double left = std::pow(1 - progress(step, 0, arrival), 1.5);
         const double way = rightEdge - target.x;
-        const double towardsMiddle = (reelWindow.centre().y - target.y) * 0.8 * wave(left, 2);
-        return target + Point{way * left, towardsMiddle - 0.085 * way * swing(left, 1) * std::sqrt(left)};
+        const double arc = way * (target.y < reelWindow.centre().y ? 0.2 : -0.14);
+        return target + Point{way * left, arc * swing(left, 2)};
     }
 
+    /// He backs off a little, hovers, and gathers speed.
     Point retreat(double step) const {
-        const Point aside = target + Point{16, -14} * easeOut(progress(step, arrival, arrival + 6));
+        const Point aside = target + Point{7, -5} * easeOut(progress(step, arrival, arrival + 6));
         const double gone = std::pow(progress(step, departure_, end), 1.8);
         const Point exit{leftEdge, std::max(topEdge, target.y - 220)};
         return {lerp(aside, exit, gone).x, lerp(aside, exit, gone * gone).y + 26 * wave(gone, 1)};

@@ -12,48 +12,66 @@
 namespace sarvento {
 namespace {
 
-constexpr Palette airMail{.panel = {rgb(0x2f6fd8), rgb(0x14307c)},
+constexpr Palette airMail{.panel = {rgb(0x245ac0), rgb(0x122a70)},
                           .trim = {white, rgb(0x9cc4f4)},
                           .well = rgb(0x0a1a4a),
                           .wellBorder = rgb(0x7cb4f4),
                           .caption = rgb(0xbfe0ff)};
 
-void addHoveringAngel(Clip& frame) {
+constexpr Paint redInk{rgb(0xf0384c), rgb(0xa80c28)};
+
+void addHoveringAngel(Clip& frame, double cheer) {
     constexpr int hoverFrames = 6 * wingBeat;
-    Clip& hover = addLoop(frame, hoverFrames, bannerArea.centre() + Point{-24, 15});
-    hover.scaleX = hover.scaleY = 0.76;
-    hover.animate([angel = Angel(hover)](int step) {
+    Clip& hover = addLoop(frame, hoverFrames, bannerArea.centre() + Point{-24, 18});
+    hover.scaleX = hover.scaleY = 0.8;
+    const Angel angel(hover);
+    angel.clip().clip("heart_mc").visible = cheer == 0;
+    hover.animate([angel, cheer](int step) {
         angel.clip().pose.offset = {6 * swing(step, hoverFrames), 3 * swing(step, hoverFrames / 2.0)};
-        angel.fly(step);
+        angel.fly(step, cheer);
     });
+}
+
+/// A heading, and below it the field `name` on an air-mail label.
+void addTidings(Clip& frame, const SlotTheme& theme, const std::string& heading, const std::string& name) {
+    constexpr double labelY = 195;
+    addBannerLine(frame, {}, 24, headingStyle(theme.font, 30, white), heading);
+    frame.addPicture(theme.picture("label"), Rect::around({bannerArea.centre().x, bannerArea.y + labelY}, 430, 68));
+    addBannerLine(frame, name, labelY - 4, {.font = theme.font, .size = 43, .fill = redInk, .spacing = 1.5});
 }
 
 void addAward(Clip& frame, const SlotTheme& theme) {
     addBannerStage(frame, theme);
     addBannerDancers(frame, theme, theme.config.bonusSlotIndex);
-    addHoveringAngel(frame);
-    addBannerLine(frame, {}, 25, headingStyle(theme.font, 30, white), "Special delivery!");
-    addBannerLine(frame, "message_txt", 190, headingStyle(theme.font, 54, theme.palette.heading));
+    addHoveringAngel(frame, 0);
+    addTidings(frame, theme, "Special delivery!", "message_txt");
+}
+
+void addEnd(Clip& frame, const SlotTheme& theme) {
+    addBannerStage(frame, theme);
+    addBannerDancers(frame, theme, theme.config.wildSlotIndex);
+    addHoveringAngel(frame, 1);
+    addTidings(frame, theme, "All delivered! Credits won:", "win_txt");
 }
 
 std::vector<RuleNote> featureRules() {
-    return {{"horn", "FREE GAMES",
-             "Three post horns anywhere win 8 free games, four win 15 and five win 20. They are played with the lines "
-             "and the bet that won them."},
-            {"angel", "THE COURIER",
-             "When the reels of a free game stop, the angel may bring hearts: at most one to each reel, and never to a "
-             "heart or a post horn."},
-            {"heart", "WILD HEARTS",
-             "A heart that he delivers is a wild on every line through its place. It stays for that one game."},
-            {"letter", "MORE FREE GAMES",
-             "Three, four or five post horns in a free game add 8, 15 or 20 more. All wins add up, and are yours when "
-             "the last game is over."}};
+    return {
+        {"horn", "FREE GAMES", "Three post horns anywhere on the reels win 8 free games, four win 15 and five win 20."},
+        {"stamp", "POSTAGE PAID", "Free games cost nothing. They are played with the lines and the bet that won them."},
+        {"angel", "THE COURIER",
+         "When the reels of a free game stop, the angel may bring hearts: at most one to each reel, and never onto a "
+         "wild or a scatter."},
+        {"heart", "WILD HEARTS",
+         "A heart that he delivers is a wild on every line through its place. It stays for that one game."},
+        {"balloon", "MORE FREE GAMES", "Three, four or five post horns in a free game add 8, 15 or 20 more."},
+        {"letter", "THE WHOLE WIN",
+         "Wins in free games pay as the pay table shows. They add up, to take or gamble when the last game is over."}};
 }
 
 std::vector<RuleNote> basicRules(const SlotTheme& theme) {
     return {linesNote(theme),
             wildNote(theme),
-            {"stamp", "A SINGLE HEART", "Even one heart pays, when it lies on the leftmost reel of a played line."},
+            {"parcel", "A SINGLE HEART", "Even one heart pays, when it lies on the leftmost reel of a played line."},
             scatterNote(theme),
             gambleNote(),
             autoPlayNote()};
@@ -81,6 +99,7 @@ void addEssamineAssets(Library& library) {
     theme.rulePages = {featureRules(), basicRules(theme)};
     theme.confetti = "confetti";
     theme.awardBanner = addAward;
+    theme.endBanner = addEnd;
     theme.decorateFront = [](Clip& page, const SlotTheme& /*theme*/) { addDeliveries(page); };
     addSlotClips(library, theme);
     addEssamineSounds(library, theme.config);
