@@ -11,13 +11,19 @@ constexpr int stageFrames = 2 * motionPeriod;
 constexpr double dancerSize = 100;
 constexpr double dancerLift = 20;
 
+/// A script is hard to read in capitals.
+bool isScript(const SlotTheme& theme) {
+    return theme.font == Font::Script;
+}
+
 void addGamesWon(Clip& frame, const SlotTheme& theme, const std::string& cheer, const std::string& number) {
     const int multiplier = theme.config.bonusMulti;
     addBannerStage(frame, theme);
     addBannerDancers(frame, theme, theme.config.bonusSlotIndex);
     addBannerLine(frame, {}, 30, headingStyle(theme.font, 26, white), cheer);
     addBannerLine(frame, {}, 94, headingStyle(theme.font, 96, theme.palette.heading), number);
-    addBannerLine(frame, {}, 166, headingStyle(theme.font, 40, theme.palette.heading), "FREE GAMES");
+    addBannerLine(frame, {}, 166, headingStyle(theme.font, 40, theme.palette.heading),
+                  isScript(theme) ? "Free Games" : "FREE GAMES");
     if (multiplier == 1) return;
     addBannerLine(frame, {}, 206, headingStyle(Font::Display, 26, white), "ALL WINS x " + std::to_string(multiplier));
 }
@@ -35,7 +41,8 @@ void addEnd(Clip& frame, const SlotTheme& theme) {
     addBannerDancers(frame, theme, theme.config.wildSlotIndex);
     addBannerLine(frame, {}, 32, headingStyle(theme.font, 28, white), "Your free games won");
     addBannerLine(frame, "win_txt", 106, headingStyle(theme.font, 78, theme.palette.heading));
-    addBannerLine(frame, {}, 186, headingStyle(theme.font, 38, theme.palette.heading), "CREDITS");
+    addBannerLine(frame, {}, 186, headingStyle(theme.font, 38, theme.palette.heading),
+                  isScript(theme) ? "Credits" : "CREDITS");
 }
 
 }  // namespace
