@@ -82,20 +82,21 @@ void addCalvexAssets(Library& library) {
                      {"chip", Motion::Pulse},
                      {"robot", Motion::Bounce, standardWildNote},
                      {"coil", Motion::Shake, standardScatterNote}};
-    theme.rulePages = {maskedRevealRules(theme, "Iris shutters hide the new symbols and wind open one by one.")};
+    theme.rulePages = {maskedRevealRules(theme, "Iris shutters hide each result and wind open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {ringOfLamps(), buildShutter});
     addSlotClips(library, theme);
 
     // A square-wave tune that walks like a robot, in E with a flat seventh.
-    addBandSounds(library, theme.config,
-                  {.lead = Voice::Chip,
-                   .harmony = Voice::Marimba,
-                   .beat = 0.17,
-                   .melody = "E5 - E5 G#5 B5 - G#5 B5 | D6 - A5 F#5 A5:2 - - | C#6 - A5 E5 A5 B5 C#6 A5 | B5:2 G#5 E5 B4:2 - - | "
-                             "E5 - E5 G#5 B5 - E6:2 | D6 C#6 D6 A5 F#5:2 A5 - | G5 - C6 E6 D6 - A5 F#5 | E5 B5 G#5 B5 E5:2 - B4",
-                   .chords = "E4+G#4+B4:8 D4+F#4+A4:8 A3+C#4+E4:8 E4+G#4+B4:16 D4+F#4+A4:8 C4+E4+G4:4 D4+F#4+A4:4 E4+G#4+B4:8",
-                   .drums = "khshkksh"});
+    addBandSounds(
+        library, theme.config,
+        {.lead = Voice::Chip,
+         .harmony = Voice::Marimba,
+         .beat = 0.17,
+         .melody = "E5 - E5 G#5 B5 - G#5 B5 | D6 - A5 F#5 A5:2 - - | C#6 - A5 E5 A5 B5 C#6 A5 | B5:2 G#5 E5 B4:2 - - | "
+                   "E5 - E5 G#5 B5 - E6:2 | D6 C#6 D6 A5 F#5:2 A5 - | G5 - C6 E6 D6 - A5 F#5 | E5 B5 G#5 B5 E5:2 - B4",
+         .chords = "E4+G#4+B4:8 D4+F#4+A4:8 A3+C#4+E4:8 E4+G#4+B4:16 D4+F#4+A4:8 C4+E4+G4:4 D4+F#4+A4:4 E4+G#4+B4:8",
+         .drums = "khshkksh"});
 }
 
 }  // namespace sarvento

@@ -48,20 +48,21 @@ void addVireldaAssets(Library& library) {
                      {"koi", Motion::Swing},
                      {"lantern", Motion::Float, standardWildNote},
                      {"firework", Motion::Shake, standardScatterNote}};
-    theme.rulePages = {maskedRevealRules(theme, "Paper screens hide the new symbols and slide open one by one.")};
+    theme.rulePages = {maskedRevealRules(theme, "Paper screens hide each result and slide open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {{{10, 14}, {26, 14}, {42, 14}, {58, 14}, {74, 14}, {90, 14}}, buildScreens});
     addSlotClips(library, theme);
 
     // A flute over a zither and festival drums, on the five notes of F.
-    addBandSounds(library, theme.config,
-                  {.lead = Voice::Flute,
-                   .harmony = Voice::Pluck,
-                   .beat = 0.23,
-                   .melody = "C6:2 A5 C6 D6:2 C6 A5 | G5 A5 F5 G5 A5:4 | D5:2 F5 G5 A5 C6 A5 F5 | G5:3 A5 G5:3 - | "
-                             "C6:2 A5 C6 D6:2 F6:2 | D6 C6 A5 C6 D6:4 | C6 D6 C6 A5 G5:2 D5 G5 | F5:6 G5 A5",
-                   .chords = "F4+A4+C5:8 D4+F4+A4:8 Bb3+D4+F4:8 C4+G4+D5:8 F4+A4+C5:8 Bb3+F4+D5:8 C4+G4+D5:8 F4+A4+C5:8",
-                   .drums = "t..ht.h.t..htth."});
+    addBandSounds(
+        library, theme.config,
+        {.lead = Voice::Flute,
+         .harmony = Voice::Pluck,
+         .beat = 0.23,
+         .melody = "C6:2 A5 C6 D6:2 C6 A5 | G5 A5 F5 G5 A5:4 | D5:2 F5 G5 A5 C6 A5 F5 | G5:3 A5 G5:3 - | "
+                   "C6:2 A5 C6 D6:2 F6:2 | D6 C6 A5 C6 D6:4 | C6 D6 C6 A5 G5:2 D5 G5 | F5:6 G5 A5",
+         .chords = "F4+A4+C5:8 D4+F4+A4:8 Bb3+D4+F4:8 C4+G4+D5:8 F4+A4+C5:8 Bb3+F4+D5:8 C4+G4+D5:8 F4+A4+C5:8",
+         .drums = "t..ht.h.t..htth."});
 }
 
 }  // namespace sarvento
