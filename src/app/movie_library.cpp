@@ -1,5 +1,6 @@
 #include "app/movie_library.h"
 
+#include "bonus/bonus_clips.h"
 #include "lobby/lobby_clips.h"
 #include "movie/music/shared_sounds.h"
 #include "runtime/display/clip.h"
@@ -15,6 +16,7 @@ const Library& movieLibrary() {
         library.addClip("ClientPreloader", [](Clip& clip) { clip.addPictureAt("preloader/picture"); });
         addHostClips(library);
         addLobbyClips(library);
+        addBonusClips(library);
         addSharedSounds(library);
         addLineClips(library);
         addGameAssets(library);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bonus/cards_bonus_layout.h"
 #include "shell/count_up.h"
 #include "sound/sound_manager.h"
 #include "terminal/sync_timer.h"
@@ -13,15 +14,8 @@ constexpr Input back{0};
 constexpr Input take{7};
 constexpr Input gamble{8};
 
-struct Ticket {
-    const char* button;
-    const char* label;
-    Input input;
-};
-constexpr std::array<Ticket, 4> tickets{{{"free_btn_mc", "free_lbl_mc", Input{3}},
-                                         {"bronze_btn_mc", "bronze_lbl_mc", Input{4}},
-                                         {"silver_btn_mc", "silver_lbl_mc", Input{5}},
-                                         {"gold_btn_mc", "gold_lbl_mc", Input{6}}}};
+constexpr int kindCount = std::ssize(ticketNames);
+constexpr std::array<Input, kindCount> ticketInputs{Input{3}, Input{4}, Input{5}, Input{6}};
 
 /// The input that a tap on each card sends.
 constexpr std::array<int, CardsBonus::cardCount> cardsButtonsIndexes{3, 13, 11, 1, 4, 14, 19, 9,
@@ -34,13 +28,6 @@ constexpr auto buttonsCardsIndexes = [] {
     return cards;
 }();
 
-enum LabelFrame { NoTicket = 1, Playable, FreeCountdown, NoTimeKnown, ReplacedByTier, TierCountdown };
-
-constexpr int cardsPerRow = 4;
-constexpr Size cardPitch{85, 115};
-constexpr int cardTurnFrame = 2;
-constexpr int firstFaceUpFrame = 6;
-
 constexpr Millis dealInterval = 125ms;
 constexpr Millis showOtherCardsTimeout = 500ms;
 constexpr Millis showWinTimeout = 2000ms;
@@ -50,7 +37,7 @@ InputMask maskOf(CardsBonus::Status status) {
     InputMask mask{back};
     switch (status) {
         case CardsBonus::Status::ChooseTicket:
-            for (const Ticket& ticket : tickets) mask = mask | InputMask{ticket.input};
+            for (const Input input : ticketInputs) mask = mask | InputMask{input};
             return mask;
         case CardsBonus::Status::PickCard:
             for (const int input : cardsButtonsIndexes) mask = mask | InputMask{Input{input}};
@@ -92,7 +79,10 @@ void CardsBonus::wireButtons() {
             if (gameStatus_ == status) holder_.inputInterface().ctrlInput(input);
         };
     };
-    for (const Ticket& ticket : tickets) clip(ticket.button).onTap = sendIn(Status::ChooseTicket, ticket.input);
+    for (TicketKind kind = 0; kind < kindCount; ++kind) {
+        clip(std::string(ticketNames[kind]) + "_btn_mc").onTap = sendIn(Status::ChooseTicket, ticketInputs[kind]);
+    }
+    message_.onTap = doNothing;  // Nothing beneath the message takes a tap.
     message_.clip("close_mc").onTap = sendIn(Status::WinMessage, take);
     message_.clip("double_mc").onTap = sendIn(Status::WinMessage, gamble);
     // Also while the cards wait: nothing is spent yet, and the chosen ticket may have lapsed.
@@ -102,12 +92,13 @@ void CardsBonus::wireButtons() {
 void CardsBonus::setGameStatus(Status status) {
     holder_.inputInterface().setCtrlBtnsEnabled(maskOf(status));
     gameStatus_ = status;
+    showPrompt();
 }
 
 void CardsBonus::onInput(Input input) {
     if (input == back) return holder_.initGameSelector();
     if (gameStatus_ == Status::ChooseTicket) {
-        return initTicket(static_cast<TicketKind>(std::ranges::find(tickets, input, &Ticket::input) - tickets.begin()));
+        return initTicket(static_cast<TicketKind>(std::ranges::find(ticketInputs, input) - ticketInputs.begin()));
     }
     if (gameStatus_ == Status::PickCard) return selectCard(buttonsCardsIndexes[static_cast<int>(input)]);
     if (input == gamble) return holder_.initGambleBonus(currentWin_, GambleOrigin::CardsBonusPage);
@@ -119,6 +110,26 @@ void CardsBonus::showCredits() {
     const Tenths fraction = shown % Terminal::denomination;
     field("balance_txt")
         .setText(std::to_string(shown / Terminal::denomination) + (fraction > 0 ? "." + std::to_string(fraction) : ""));
+}
+
+void CardsBonus::showPrompt() {
+    field("prompt_txt").setText(prompt());
+}
+
+const char* CardsBonus::prompt() const {
+    switch (gameStatus_) {
+        case Status::ChooseTicket:
+            for (TicketKind kind = 0; kind < kindCount; ++kind) {
+                if (hasTicket(kind)) return "TAP A TICKET TO PLAY";
+            }
+            return "NO TICKET YET - COME BACK LATER";
+        case Status::PickCard:
+            return hasTicket(currentTicketIndex_) ? "PICK ONE CARD" : "TICKET NOT VALID NOW - PRESS BACK";
+        case Status::WinMessage:
+            return "TAKE YOUR WIN OR DOUBLE IT";
+        default:
+            return message_.visible ? "THE WIN IS YOURS" : "GOOD LUCK!";
+    }
 }
 
 // Tickets
@@ -141,14 +152,15 @@ void CardsBonus::updateBonus() {
         if (status != Common::noVIPStatus) return ReplacedByTier;
         return freeTicketTime_ < 0 ? NoTimeKnown : FreeCountdown;
     };
-    for (TicketKind kind = 0; kind < std::ssize(tickets); ++kind) {
-        Clip& label = clip(tickets[kind].label);
+    for (TicketKind kind = 0; kind < kindCount; ++kind) {
+        Clip& label = clip(std::string(ticketNames[kind]) + "_lbl_mc");
         const LabelFrame frame = frameOf(kind);
         if (label.currentFrame() != frame) label.gotoAndStop(frame);
         if (frame == FreeCountdown || frame == TierCountdown) {
             label.field("time_txt").setText(Common::secToString(freeTicketTime_));
         }
     }
+    showPrompt();
 }
 
 std::int64_t* CardsBonus::storedTickets(TicketKind kind) const {
@@ -170,8 +182,8 @@ void CardsBonus::spendTicket() {
     if (hasFreeTicket(currentTicketIndex_)) {
         const ServerTime now = SyncTimer::sharedInstance().time();
         game_.setLastFreeTicketTime(now);
-        // No tick comes while no time is known, so the ticket would stay ready for ever.
-        if (now == 0) setFreeTicketTime(CardsBonusProperties::noClock);
+        // At once, because no tick comes while no time is known, and the ticket would stay ready meanwhile.
+        setFreeTicketTime(now == 0 ? CardsBonusProperties::noClock : Common::bonusInterval());
     } else {
         --*storedTickets(currentTicketIndex_);
         updateBonus();
@@ -191,6 +203,7 @@ void CardsBonus::initTicket(TicketKind kind) {
     holder_.inputInterface().setCtrlBlocking("ShowCards", true);
     currentTicketIndex_ = kind;
     showTable(kind);
+    clip("round_mc").gotoAndStop(invitationFrame + 1 + kind);
     currentCardsWins_ = Common::shuffleIndexes(cardCount);
     holder_.intervalsHolder().addInterval("ShowCard", dealInterval, [this] { showCard(); });
 }
@@ -220,6 +233,7 @@ void CardsBonus::selectCard(int card) {
     currentWin_ = Credits{cardsWins[currentCardsWins_[card]]} * Common::cardsBonusMultiplier[currentTicketIndex_];
     terminal_.setCredits(terminal_.credits() + currentWin_ * Terminal::denomination);
 
+    cards_[card]->clip("picked_mc").visible = true;
     turnCard(card, [this] {
         playSound("Win1");
         holder_.intervalsHolder().addTimeout("ShowOtherCards", showOtherCardsTimeout, [this] { showOtherCards(); });
@@ -254,6 +268,7 @@ void CardsBonus::showWin() {
         text = std::to_string(currentWin_ / multiplier) + " x " + std::to_string(multiplier) + " = " + text;
     }
     message_.visible = true;
+    message_.gotoAndPlay("open");
     message_.field("win_txt").setText(text);
     setGameStatus(Status::WinMessage);
     playSound("Win1");
@@ -280,7 +295,9 @@ void CardsBonus::closeWinMessage() {
 void CardsBonus::hideWinMessage() {
     setGameStatus(Status::ChooseTicket);
     message_.visible = false;
+    message_.gotoAndStop(1);
     showTable(Common::noVIPStatus);
+    clip("round_mc").gotoAndStop(invitationFrame);
     clip("cards_layer_mc").removeChildren();
     cards_.clear();
 }

@@ -26,6 +26,8 @@ private:
     void setGameStatus(Status status);
     void onInput(Input input);
     void showCredits();
+    void showPrompt();
+    const char* prompt() const;
 
     void onTick();
     void setFreeTicketTime(std::int64_t seconds);

@@ -29,6 +29,8 @@ constexpr double smallStakeDoublePercentage = 65;
 constexpr double smallStakeQuadruplePercentage = 31;
 constexpr Tenths largestSmallStake = 10'000;
 
+constexpr int celebrationFrame = 2;
+
 constexpr Millis waitContinueGambleTimeout = 1000ms;
 constexpr Millis waitCloseGambleTimeout = 1000ms;
 
@@ -64,11 +66,12 @@ GambleBonus::GambleBonus(GameClient& holder, Credits win, GambleOrigin fromPage)
     fromPage == mainPage ? showAllIn() : showGamble();
 }
 
-void GambleBonus::setGameStatus(Status status) {
+void GambleBonus::setGameStatus(Status status, const char* prompt) {
     InputMask mask{collect};
     for (const Choice& choice : choices) mask = mask | InputMask{choice.input};
     holder_.inputInterface().setCtrlBtnsEnabled(status == Status::Choose ? mask : InputMask{});
     gameStatus_ = status;
+    field("prompt_txt").setText(prompt);
 }
 
 void GambleBonus::onInput(Input input) {
@@ -101,7 +104,7 @@ void GambleBonus::showFaceDown() {
 // The gamble
 
 void GambleBonus::showAllIn() {
-    setGameStatus(Status::Busy);
+    setGameStatus(Status::Busy, "ALL IN! YOUR BALANCE IS THE STAKE");
     showFaceDown();
     const auto show = [this](Credits collected) {
         field("balance_txt").setNumber(terminal_.wholeCredits() - collected);
@@ -120,11 +123,10 @@ void GambleBonus::showGamble() {
     showFaceDown();
     showAmounts(win_);
     loopSound("Drumroll");
-    setGameStatus(Status::Choose);
+    setGameStatus(Status::Choose, "GUESS THE COLOUR OR THE SUIT - OR COLLECT");
 }
 
 void GambleBonus::select(const Guess& guess) {
-    setGameStatus(Status::Busy);
     holder_.inputInterface().setCtrlBlocking("GambleBonusSelectCard", true);
     SoundManager::removeAllSounds();
     for (const Choice& choice : choices) clip(choice.marker).visible = choice.guess == guess;
@@ -133,13 +135,8 @@ void GambleBonus::select(const Guess& guess) {
     const bool won = Common::randRange(0, 99) < chanceOf(guess) && win_ > 0 && terminal_.budgetCovers(gain);
     const Card card = drawCard(guess, won);
     book(won, gain);
-
-    clip("card_mc").gotoAndStop(cardFaceFrame(card));
-    showCredits();
-    showAmounts(win_);
     game_.gambleIcons.push(card);
-    showGambleIcons();
-    if (won) playSound("GambleWin1");
+    showResult(card, won);
     holder_.intervalsHolder().addTimeout("GableBonusContinueGamble", waitContinueGambleTimeout,
                                          [this] { continueGambleResult(); });
 }
@@ -161,13 +158,24 @@ void GambleBonus::book(bool won, Credits gain) {
     win_ = won ? std::min(win_ + gain, terminal_.wholeCredits()) : 0;  // The balance has a ceiling.
 }
 
+void GambleBonus::showResult(Card card, bool won) {
+    setGameStatus(Status::Busy, won ? "YOU WIN!" : "NO LUCK THIS TIME");
+    clip("card_mc").gotoAndStop(cardFaceFrame(card));
+    showCredits();
+    showAmounts(win_);
+    showGambleIcons();
+    if (!won) return;
+    clip("celebration_mc").resetTo(celebrationFrame);
+    playSound("GambleWin1");
+}
+
 void GambleBonus::continueGambleResult() {
     holder_.inputInterface().setCtrlBlocking("GambleBonusSelectCard", false);
     win_ == 0 ? closeGamble() : showGamble();
 }
 
 void GambleBonus::takeGambleWin() {
-    setGameStatus(Status::Busy);
+    setGameStatus(Status::Busy, "THE STAKE IS YOURS");
     const auto show = [this](Credits collected) {
         field("balance_txt").setNumber(terminal_.wholeCredits() - win_ + collected);
         field("gamble_amount_txt").setNumber(win_ - collected);

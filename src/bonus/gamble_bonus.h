@@ -21,7 +21,7 @@ public:
     Status gameStatus() const { return gameStatus_; }
 
 private:
-    void setGameStatus(Status status);
+    void setGameStatus(Status status, const char* prompt);
     void onInput(Input input);
 
     void showCredits();
@@ -34,6 +34,7 @@ private:
     void select(const Guess& guess);
     double chanceOf(const Guess& guess) const;
     void book(bool won, Credits gain);
+    void showResult(Card card, bool won);
     void continueGambleResult();
     void takeGambleWin();
     void closeGamble();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "gallery/album.h"
+#include "gallery/bonus_chapters.h"
 #include "lobby/game_selector_mc.h"
 #include "play/slot_tour.h"
 #include "runtime/display/stage.h"
@@ -67,6 +68,8 @@ void addSlotGames(Album& album) {
 void fill(Album& album) {
     if (album.wants("lobby")) addLobby(album);
     if (album.wants("screens")) addScreens(album);
+    if (album.wants("cards")) addCardsBonus(album);
+    if (album.wants("gamble")) addGambleBonus(album);
     addSlotGames(album);
     if (!album.wants("sounds")) return;
     for (const auto& [name, sound] : movieLibrary().sounds()) album.addSound(sound);

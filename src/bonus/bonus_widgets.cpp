@@ -1,0 +1,30 @@
+#include "bonus/bonus_widgets.h"
+
+#include "movie/motion.h"
+
+namespace sarvento {
+
+void addBalanceReadout(Clip& page, Rect area) {
+    addReadout(page, area, housePalette, "BALANCE", "balance_txt");
+    page.addField("currency_txt", {area.x + 8, area.y + 2, area.width - 16, 12},
+                  captionStyle(housePalette.caption, Align::Right, 10))
+        .setText("CREDITS");
+}
+
+void addPromptLine(Clip& page, Rect area) {
+    addPane(page, area, housePalette);
+    page.addField("prompt_txt", area.inset(10, 3), promptStyle(area.height * 0.7));
+}
+
+Clip& addFlourish(Clip& parent, int frames) {
+    constexpr int fadeFrames = 6;
+    Clip& flourish = parent.addClip();
+    flourish.addScene({.frames = frames, .ending = Ending::Stop});
+    flourish.animate([&flourish, frames](int step) {
+        flourish.pose.alpha = progress(std::min(step, frames - 1 - step), 0, fadeFrames);
+    });
+    flourish.play();
+    return flourish;
+}
+
+}  // namespace sarvento
