@@ -13,12 +13,13 @@ namespace {
 constexpr Rect spread = Rect::around({}, 300, 156);
 constexpr Rect rightHalf{0, spread.y, spread.width / 2, spread.height};
 constexpr Rect symbolPlace = Rect::around({74, -1}, 116, 116);
-constexpr Rect wordsPlace = Rect::around({-74, -1}, 114, 118);
+constexpr Rect wordsPlace = Rect::around({-74, -2}, 114, 124);
 
 constexpr Rect stage = reelWindow.inset(14, 7);
 constexpr Point onLectern{stage.centre().x, 200};
 constexpr Point aside{rightBadgeArea.centre().x, 29};
-constexpr double asideScale = 0.365;
+/// Aside the book is drawn wider than it is, which fills the badge's place and makes its figures easier to read.
+constexpr Point asideScale{rightBadgeArea.width / spread.width, 0.368};
 
 // From the choice on: the book shows it for a while, and has come to rest before the prompt.
 constexpr int flightStart = 30;
@@ -57,6 +58,7 @@ void addOpening(Clip& scene) {
     Clip& book = scene.addClip({}, onLectern);
     book.pivot = rightHalf.centre();
     book.addPicture("fendrak/board", rightHalf);
+    book.addPicture("fendrak/mark", symbolPlace);
     addTurningLeaves(scene, book, leavesOfBook());
     scene.animate([&book](int step) {
         const double height = 1 - std::pow(progress(step, 0, bookLandsStep), 2);
@@ -95,19 +97,30 @@ Clip& addChosenPages(Clip& scene, const SlotTheme& theme) {
     return book;
 }
 
+/// `flight` runs from 0, on the lectern, to 1, aside.
+void placeInFlight(Clip& book, double flight) {
+    const Point size = lerp({1, 1}, asideScale, flight);
+    book.moveTo(lerp(onLectern, aside, flight) + Point{40, 24} * wave(flight, 1));
+    // At rest it is scaled and not posed, so that its small figures are sharp.
+    book.scaleX = flight < 1 ? 1 : size.x;
+    book.scaleY = flight < 1 ? 1 : size.y;
+    book.pose = {.stretchX = size.x / book.scaleX, .stretchY = size.y / book.scaleY, .rotation = -12 * wave(flight, 1)};
+    // The symbol stays square, and grows to the height of its page.
+    Pose& symbol = book.clip("bonus_sym_mc").pose;
+    symbol.stretchY = 1 + 0.18 * flight;
+    symbol.stretchX = symbol.stretchY * size.y / size.x;
+}
+
+/// The chosen symbol bursts out of the page, and then the book flies aside.
 void addChoice(Clip& scene, const SlotTheme& theme) {
+    constexpr int burstSteps = 16;
     Clip& book = addChosenPages(scene, theme);
     Graphic& ring = book.addPicture("fendrak/circle", symbolPlace.inset(-52));
     scene.animate([&book, &ring](int step) {
-        const double burst = progress(step, 0, 16);
+        const double burst = progress(step, 0, burstSteps);
         ring.pose = {.zoom = 0.5 + easeOut(burst), .rotation = 50 * burst, .alpha = 1 - burst};
         book.clip("bonus_sym_mc").pose = {.zoom = 1 + 0.25 * wave(easeOut(burst), 1), .brightness = 2 - easeOut(burst)};
-
-        const double flight = easeInOut(progress(step, flightStart, choiceFrames - 1));
-        book.moveTo(lerp(onLectern, aside, flight) + Point{40, 24} * wave(flight, 1));
-        // At rest it is scaled and not zoomed, so that its small figures are sharp.
-        book.scaleX = book.scaleY = flight < 1 ? 1 : asideScale;
-        book.pose = {.zoom = std::lerp(1, asideScale, flight) / book.scaleX, .rotation = -12 * wave(flight, 1)};
+        placeInFlight(book, easeInOut(progress(step, flightStart, choiceFrames - 1)));
     });
 }
 
@@ -122,10 +135,10 @@ void addBook(Clip& page, const SlotTheme& theme) {
 }
 
 void addLecternBanner(Clip& frame, const SlotTheme& theme) {
-    constexpr Rect lectern{onLectern.x - 220, onLectern.y - 92, 440, 250};
+    constexpr Rect lectern{onLectern.x - 250, onLectern.y - 94, 500, 250};
     constexpr Rect ledge{onLectern.x - 160, lectern.y + 170, 320, 23};
     addBannerStage(frame, theme, stage);
-    frame.addPicture("fendrak/lectern", lectern).y -= 2;
+    frame.addPicture("fendrak/lectern", lectern);
     frame.addText("One symbol will expand and pay on every line", ledge, headingStyle(theme.font, 15, white));
     frame.addText(std::to_string(theme.config.freeGames.front()) + " FREE GAMES",
                   Rect::around({onLectern.x, stage.y + 25}, stage.width, 40),
@@ -135,7 +148,7 @@ void addLecternBanner(Clip& frame, const SlotTheme& theme) {
     Clip& special = addChoices(frame, "special_mc", theme, place);
     special.visible = false;
     for (const auto& [word, side] : {std::pair{"Special", -1}, std::pair{"symbol", 1}}) {
-        special.addText(word, Rect::around(onLectern + Point{110.0 * side, 0}, 70, 30), headingStyle(theme.font, 22));
+        special.addText(word, Rect::around(onLectern + Point{113.0 * side, 0}, 70, 30), headingStyle(theme.font, 20));
     }
 }
 

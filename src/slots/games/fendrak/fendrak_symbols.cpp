@@ -6,7 +6,7 @@
 namespace sarvento {
 namespace {
 
-constexpr double markMargin = 0.06;
+constexpr double markMargin = 0.09;
 constexpr int awardFrames = framesIn(bookAnimationTimeout);
 
 void addDimmed(Clip& scene, const std::string& picture) {
@@ -36,7 +36,7 @@ void addExpanded(Clip& scene, const std::string& picture) {
     Graphic& symbol = scene.addPicture(picture, symbolArea.inset(slotWidth * markMargin));
     scene.animate([&mark, &symbol](int step) {
         const double throb = wave(step, beat) * winStrength(step);
-        mark.pose.brightness = 1 + 0.3 * throb;
+        mark.pose.brightness = 1 + 0.2 * throb;
         symbol.pose.zoom = 1 + 0.12 * throb;
     });
 }

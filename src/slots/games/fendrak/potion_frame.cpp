@@ -63,9 +63,10 @@ void addFloodedReel(Clip& scene, Clip& flood, int reel) {
     constexpr double rippleLength = 50;
     constexpr double rippleHeight = 13;
     const Rect window = cellArea(reel, TopRow).united(cellArea(reel, BottomRow));
+    const Rect deep{window.x, window.y, window.width, window.height + rippleHeight};
     Clip& tank = flood.addClip();
     tank.mask = window;
-    Graphic& depth = tank.addBox(window, {.fill = {rgb(0x38c048), rgb(0x032a1c)}});
+    Graphic& depth = tank.addBox(deep, {.fill = {rgb(0x38c048), rgb(0x032a1c)}});
     Graphic& ripple = tank.addPictureAt("fendrak/ripple", {window.x, window.y - rippleHeight});
     Clip& liquid = tank.addClip();
     addBubbles(scene, liquid, window, reel);
@@ -73,7 +74,7 @@ void addFloodedReel(Clip& scene, Clip& flood, int reel) {
         const double drop = levelAt(step) - window.y + rippleHeight * (1 - progress(step, 0, climbStart));
         depth.pose.offset.y = drop;
         ripple.pose.offset = {-std::fmod(2.0 * step + 14 * reel, rippleLength), drop};
-        liquid.mask = Rect{window.x, window.y + drop - 4, window.width, window.height + rippleHeight};
+        liquid.mask = Rect{deep.x, deep.y + drop - 4, deep.width, deep.height};
     });
 }
 
