@@ -93,6 +93,12 @@ void Clip::removeChildren() {
     while (!children_.empty()) removeChild(*children_.back());
 }
 
+void Clip::bringToFront() {
+    auto& siblings = parent()->children_;
+    const auto own = std::ranges::find(siblings, this, &std::unique_ptr<DisplayObject>::get);
+    std::rotate(own, own + 1, siblings.end());
+}
+
 DisplayObject* Clip::findChild(std::string_view name) const {
     const auto found = std::ranges::find_if(children_, [name](const auto& child) { return child->name == name; });
     return found != children_.end() ? found->get() : nullptr;

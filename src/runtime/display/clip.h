@@ -61,6 +61,8 @@ public:
     /// The child lives on until the end of the event, so its own handler may remove it.
     void removeChild(const DisplayObject& child);
     void removeChildren();
+    /// Draws this clip after all its siblings.
+    void bringToFront();
 
     const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
     DisplayObject* findChild(std::string_view name) const;

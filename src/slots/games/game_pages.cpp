@@ -45,6 +45,7 @@ void addGameAssets(Library& library) {
     addCalvexAssets(library);
     addEssamineAssets(library);
     addFendrakAssets(library);
+    addGrondelAssets(library);
     addKorvaneAssets(library);
     addLunerraAssets(library);
     addPelloriaAssets(library);
