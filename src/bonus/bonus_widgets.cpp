@@ -16,6 +16,10 @@ void addPromptLine(Clip& page, Rect area) {
     page.addField("prompt_txt", area.inset(10, 3), promptStyle(area.height * 0.7));
 }
 
+void showUsable(Clip& key, bool usable) {
+    key.pose.alpha = usable ? 1 : 0.4;
+}
+
 Clip& addFlourish(Clip& parent, int frames) {
     constexpr int fadeFrames = 6;
     Clip& flourish = parent.addClip();

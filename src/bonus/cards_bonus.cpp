@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bonus/bonus_widgets.h"
 #include "bonus/cards_bonus_layout.h"
 #include "shell/count_up.h"
 #include "sound/sound_manager.h"
@@ -92,6 +93,7 @@ void CardsBonus::wireButtons() {
 void CardsBonus::setGameStatus(Status status) {
     holder_.inputInterface().setCtrlBtnsEnabled(maskOf(status));
     gameStatus_ = status;
+    showUsable(clip("back_btn_mc"), maskOf(status).contains(back));
     showPrompt();
 }
 

@@ -28,8 +28,14 @@ constexpr Rect displayArea(int kind) {
     return {84, ticketArea(kind).y + 37, 120, 30};
 }
 
+constexpr TextStyle multiplierStyle = headingStyle(Font::Display, 29);
+
 constexpr Point stubCentre(int kind) {
     return {244, ticketArea(kind).y + 38};
+}
+
+constexpr Rect multiplierArea(int kind) {
+    return Rect::around(stubCentre(kind) + Point{0, 6}, 42, 30);
 }
 
 // Tickets
@@ -96,16 +102,16 @@ void addTicket(Clip& page, int kind) {
     button.showPressed = [&label](bool pressed) { label.pose.brightness = pressed ? 0.8 : 1; };
 }
 
-/// The figures on the stubs of the tier tickets, and a light behind the one that counts.
+/// The figures on the stubs of the tickets, and a light behind the one that multiplies the win.
 void addMultipliers(Clip& page) {
     Clip& multipliers = page.addClip("multipliers_mc");
     Clip& light = multipliers.addClip("background_mc");
     light.addFrame();
+    multipliers.addText("1", multiplierArea(0), multiplierStyle);
     for (int kind = 1; kind < kindCount; ++kind) {
         light.addFrame(
             [kind](Clip& frame) { addGlow(frame, Rect::around(stubCentre(kind), 70, 70)).pose.alpha = 0.6; });
-        multipliers.addField(std::string(ticketNames[kind]) + "_txt",
-                             Rect::around(stubCentre(kind) + Point{0, 6}, 42, 30), headingStyle(Font::Display, 29));
+        multipliers.addField(std::string(ticketNames[kind]) + "_txt", multiplierArea(kind), multiplierStyle);
     }
 }
 
@@ -162,7 +168,7 @@ void addMessage(Clip& page) {
     message.addPicture("cards_bonus/win_plate", messageArea);
     const Rect amount{messageArea.x + 20, messageArea.y + 126, messageArea.width - 40, 48};
     addWell(message, amount, housePalette);
-    message.addField("win_txt", amount.inset(8, 3), amountStyle(42, amountGold, Align::Centre));
+    message.addField("win_txt", amount.inset(8, 3), {.font = Font::Slab, .size = 38, .fill = goldPaint});
     addChoiceKey(message, "close_mc", amount.bottom() + 8, greenPaint, "common/coins", "TAKE", "KEEP YOUR WIN");
     addChoiceKey(message, "double_mc", amount.bottom() + 74, redPaint, "cards/pair", "DOUBLE", "OR LOSE IT ON A CARD");
     addEntrance(message);

@@ -1,5 +1,6 @@
 #include "bonus/gamble_bonus.h"
 
+#include "bonus/bonus_widgets.h"
 #include "movie/playing_cards.h"
 #include "shell/count_up.h"
 #include "sound/sound_manager.h"
@@ -71,6 +72,7 @@ void GambleBonus::setGameStatus(Status status, const char* prompt) {
     for (const Choice& choice : choices) mask = mask | InputMask{choice.input};
     holder_.inputInterface().setCtrlBtnsEnabled(status == Status::Choose ? mask : InputMask{});
     gameStatus_ = status;
+    showUsable(clip("collect_btn"), status == Status::Choose);
     field("prompt_txt").setText(prompt);
 }
 

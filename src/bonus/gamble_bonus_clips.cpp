@@ -13,7 +13,7 @@ constexpr Rect balanceArea{10, 12, 166, 46};
 constexpr Rect historyArea{464, 6, 166, 58};
 constexpr Rect promptArea{130, 69, 380, 30};
 constexpr Rect gambleCardArea = Rect::around({321, 192}, 112, 152);
-constexpr Rect doubleArea{226, 270, 188, 46};
+constexpr Rect doubleArea{226, 272, 188, 46};
 constexpr Rect quadrupleArea{226, 346, 188, 46};
 constexpr Rect stakeArea{96, 422, 230, 52};
 constexpr Rect collectArea{336, 421, 208, 53};

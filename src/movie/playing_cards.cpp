@@ -23,7 +23,12 @@ void addRestlessBack(Clip& card, Rect area) {
     back.animate([&picture](int step) {
         picture.pose = {.offset = {0, -3 * wave(step, frames / 2.0)}, .rotation = 2.5 * swing(step, frames)};
     });
-    addSparkles(back, area.inset(14), 3, frames);
+    Clip& glitter = addLoop(back, frames);
+    addSparkles(glitter, area.inset(14), 3, frames);
+    back.animate([&back, &glitter](int step) {
+        glitter.gotoAndStop(step + 1);
+        glitter.visible = back.isPlaying();
+    });
 }
 
 void addTurningFace(Clip& card, Rect area, Card face) {
