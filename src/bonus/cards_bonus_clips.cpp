@@ -18,6 +18,10 @@ constexpr Rect backArea{7, 433, 88, 41};
 constexpr Rect balanceArea{102, 433, 174, 41};
 /// Over the tickets, so that all sixteen cards stay in view.
 constexpr Rect messageArea{6, 103, 272, 323};
+constexpr Rect winArea{26, 225, 232, 48};
+/// Where the gamble bonus has no key, so that a second tap does not guess.
+constexpr Rect doubleArea{26, 282, 232, 47};
+constexpr Rect takeArea{26, 339, 232, 68};
 
 constexpr Rect ticketArea(int kind) {
     return {6, 103.0 + 82 * kind, 272, 78};
@@ -140,12 +144,13 @@ void addRound(Clip& page) {
 
 // The win message
 
-void addChoiceKey(Clip& message, const char* name, double y, Paint face, const char* picture, const char* title,
+void addChoiceKey(Clip& message, const char* name, Rect area, Paint face, const char* picture, const char* title,
                   const char* smallPrint) {
-    Clip& key = addKey(message, name, {messageArea.x + 20, y, messageArea.width - 40, 60}, face);
-    key.addPicture(picture, {14, 6, 48, 48});
-    key.addText(title, {66, 7, 152, 32}, headingStyle(Font::Display, 32, white));
-    key.addText(smallPrint, {66, 38, 152, 15}, captionStyle(white, Align::Centre, 12));
+    Clip& key = addKey(message, name, area, face);
+    const double height = area.height;
+    key.addPicture(picture, Rect::around({40, height / 2}, 0.8 * height, 0.8 * height));
+    key.addText(title, {70, 0.12 * height, 150, 0.5 * height}, headingStyle(Font::Display, 0.52 * height, white));
+    key.addText(smallPrint, {70, 0.62 * height, 150, 0.26 * height}, captionStyle(white, Align::Centre, 12));
 }
 
 void addEntrance(Clip& message) {
@@ -154,7 +159,7 @@ void addEntrance(Clip& message) {
     message.addFrame();
     message.addScene({.label = "open", .frames = 8, .ending = Ending::Stop}, [](Clip& scene) {
         Clip& coins = addFlourish(scene, frames);
-        coins.mask = Rect{messageArea.x + 4, messageArea.y + 4, messageArea.width - 8, 122};
+        coins.mask = Rect{messageArea.x + 4, messageArea.y + 4, messageArea.width - 8, 118};
         addShower(coins, *coins.mask, "common/coin", 9, 30);
         scene.animate([&scene](int step) {
             scene.pose = {.zoom = 0.7 + 0.3 * overshoot(progress(step, 0, 7)), .alpha = progress(step, -1, 3)};
@@ -166,11 +171,10 @@ void addMessage(Clip& page) {
     Clip& message = page.addClip("message_mc");
     message.extent = messageArea;
     message.addPicture("cards_bonus/win_plate", messageArea);
-    const Rect amount{messageArea.x + 20, messageArea.y + 126, messageArea.width - 40, 48};
-    addWell(message, amount, housePalette);
-    message.addField("win_txt", amount.inset(8, 3), {.font = Font::Slab, .size = 38, .fill = goldPaint});
-    addChoiceKey(message, "close_mc", amount.bottom() + 8, greenPaint, "common/coins", "TAKE", "KEEP YOUR WIN");
-    addChoiceKey(message, "double_mc", amount.bottom() + 74, redPaint, "cards/pair", "DOUBLE", "OR LOSE IT ON A CARD");
+    addWell(message, winArea, housePalette);
+    message.addField("win_txt", winArea.inset(8, 3), {.font = Font::Slab, .size = 38, .fill = goldPaint});
+    addChoiceKey(message, "double_mc", doubleArea, redPaint, "cards/pair", "DOUBLE", "OR LOSE IT ON A CARD");
+    addChoiceKey(message, "close_mc", takeArea, greenPaint, "common/coins", "TAKE", "KEEP YOUR WIN");
     addEntrance(message);
 }
 

@@ -28,7 +28,8 @@ constexpr int card1000 = 15;
 
 /// The page with a balance of 1000 credits, about to deal the deck in reverse.
 struct Table : VirtualGame {
-    explicit Table(const std::string& ticketsAndStatus) : VirtualGame({.terminalData = "10000#777#" + ticketsAndStatus}) {
+    explicit Table(const std::string& ticketsAndStatus)
+        : VirtualGame({.terminalData = "10000#777#" + ticketsAndStatus}) {
         openCardsBonus(*this);
         device.random.script.assign(32, 0.9);
     }
@@ -214,6 +215,19 @@ TEST(CardsBonus, UnderTheMessageOnlyTwoCardsAnswer) {
     table.playToMessage("bronze", card50);
     table.tap(dealtCard(table, 11));
     EXPECT_NO_THROW(table.pageAs<GambleBonus>());
+}
+
+TEST(CardsBonus, ASecondTapOnDoubleGuessesNothing) {
+    Table table("0,0,0,1");
+    table.playToMessage("free", card50);
+    const Clip& key = table.message().clip("double_mc");
+    const Rect area = (key.toParent() * key.bounds()).inset(0.5);
+    table.tap(key);
+    for (double x = area.x; x < area.right(); x += 10) {
+        table.tapAt({x, area.y});
+        table.tapAt({x, area.bottom()});
+    }
+    EXPECT_EQ(table.pageAs<GambleBonus>().gameStatus(), GambleBonus::Status::Choose);
 }
 
 TEST(CardsBonus, TheFreeTicketIsReadyAgainAfterFourHours) {
