@@ -64,7 +64,9 @@ TEST(GrondelRules, TheBeetleKeepsToTheMiddleReelAndOnlyFreeResultsDrawItMoreOfte
             passing[reel] += rules.getFiller(reel, {}, 10) == beetle ? 1 : 0;
         }
     }
-    const auto about = [](double share) { return testing::AllOf(testing::Gt(0.88 * share * draws), testing::Lt(1.12 * share * draws)); };
+    const auto about = [](double share) {
+        return testing::AllOf(testing::Gt(0.88 * share * draws), testing::Lt(1.12 * share * draws));
+    };
     EXPECT_THAT(paid, ElementsAre(0, 0, about(0.105), 0, 0));
     EXPECT_THAT(free, ElementsAre(0, 0, about(0.196), 0, 0));
     EXPECT_THAT(passing, ElementsAre(0, 0, about(4.0 / 126), 0, 0));
@@ -103,8 +105,9 @@ protected:
     const auto& symbolClips() const { return game.page().clip("slots_mc").clip("slots_layer").children(); }
 
     Clip& symbolAt(int reel, int row) const {
-        const auto slot = std::ranges::find(symbolClips(), cellPosition(reel, row),
-                                            [](const auto& clip) { return Point{clip->x, clip->y}; });
+        const auto slot = std::ranges::find(symbolClips(), cellPosition(reel, row), [](const auto& clip) {
+            return Point{clip->x, clip->y};
+        });
         return dynamic_cast<Clip&>(**slot).clipAt(0);
     }
 

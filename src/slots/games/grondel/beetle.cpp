@@ -39,7 +39,7 @@ public:
     explicit Puppet(Clip& trunk) {
         addPair(trunk, wing, [](Pose& pose, const Stance& stance, const Stance::Side& /*side*/) {
             // The key drives the wings.
-            pose = {.zoom = stance.cases, .rotation = 8 + 16 * swing(stance.key, 0.5)};
+            pose = {.zoom = 1.2 * stance.cases, .rotation = -8 + 16 * swing(stance.key, 0.5)};
         });
         addLimb(trunk, leg, &Stance::Side::leg);
         addLimb(trunk, lowerArm, &Stance::Side::lowerArm);
@@ -80,22 +80,23 @@ private:
 
     void addLimb(Clip& trunk, const Part& part, double Stance::Side::*raised) {
         addPair(trunk, part, [raised](Pose& pose, const Stance& /*stance*/, const Stance::Side& side) {
-            pose.rotation = -(side.*raised);
+            // A raised limb also slides out, so that it shows from behind the wing case.
+            pose = {.offset = {std::max(side.*raised, 0.0) / 8, 0}, .rotation = -(side.*raised)};
         });
     }
 
     void addCase(Clip& clip, const Part& part) {
         strings_.emplace_back([&pose = addPart(clip, part).pose](const Stance& stance) {
-            pose = {.offset = {9 * stance.cases, 0}, .stretchX = 1 - 0.3 * stance.cases, .rotation = -72 * stance.cases};
+            pose = {
+                .offset = {9 * stance.cases, 0}, .stretchX = 1 - 0.3 * stance.cases, .rotation = -88 * stance.cases};
         });
     }
 
     void addHead(Clip& head) {
         head.pivot = neck;
         Pose& winder = addPart(head, key).pose;
-        addPair(head, feeler, [](Pose& pose, const Stance& stance, const Stance::Side& /*side*/) {
-            pose.rotation = stance.feelers;
-        });
+        addPair(head, feeler,
+                [](Pose& pose, const Stance& stance, const Stance::Side& /*side*/) { pose.rotation = stance.feelers; });
         addPart(head, skull);
         Pose& jaw = addPart(head, mouth).pose;
         strings_.emplace_back([&head, &winder, &jaw](const Stance& stance) {
@@ -142,7 +143,8 @@ Stance blend(const Stance& from, const Stance& to, double t) {
                    .gaze = lerp(from.gaze, to.gaze, t),
                    .left = blend(from.left, to.left, t),
                    .right = blend(from.right, to.right, t)};
-    for (const auto value : {&Stance::size, &Stance::squash, &Stance::nod, &Stance::feelers, &Stance::cases, &Stance::laugh})
+    for (const auto value :
+         {&Stance::size, &Stance::squash, &Stance::nod, &Stance::feelers, &Stance::cases, &Stance::laugh})
         between.*value = std::lerp(from.*value, to.*value, t);
     for (const auto& [angle, round] : {std::pair{&Stance::tilt, 360}, {&Stance::pirouette, 360}, {&Stance::key, 1}})
         between.*angle = from.*angle + t * std::remainder(to.*angle - from.*angle, round);

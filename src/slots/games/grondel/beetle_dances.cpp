@@ -97,8 +97,9 @@ void addToadstools(Clip& clip, const BeatAt& beatAt) {
             const int landing = std::clamp<int>(static_cast<int>(beat / 2), 1, landings.size());
             const double since = landings.at(landing - 1) == place ? progress(beat - 2 * landing, 0, 2) : 1;
             const double wobble = 0.25 * (1 - since) * swing(since, 0.5);
-            toadstool.pose = {
-                .zoom = overshoot(progress(beat - 0.3 * place, 0.3, 1.5)), .stretchX = 1 + wobble, .stretchY = 1 - wobble};
+            toadstool.pose = {.zoom = overshoot(progress(beat - 0.3 * place, 0.3, 1.5)),
+                              .stretchX = 1 + wobble,
+                              .stretchY = 1 - wobble};
         });
     }
 }
@@ -137,7 +138,7 @@ Stance roundabout(double beat) {
 Stance highFive(double beat) {
     Stance stance = leap(twin(1), std::fmod(beat, 2), 0, 42);
     const double reach = wave(beat, 2);
-    stance.at.x -= 50 * reach;
+    stance.at.x -= 64 * reach;
     stance.tilt = -14 * reach;
     stance.gaze = {-1, -0.5};
     return stance;
@@ -163,7 +164,8 @@ void addGrowingFlower(Clip& clip, const BeatAt& beatAt, double x, double size, d
     flower.moveTo(Point{x, reelWindow.bottom() + 2} - flower.pivot);
     clip.animate([=, &flower](int step) {
         const double beat = beatAt(step);
-        flower.pose = {.zoom = size * overshoot(progress(beat - sown, 0, 1.5)), .rotation = 7 * swing(beat + x / 200, 6)};
+        flower.pose = {.zoom = size * overshoot(progress(beat - sown, 0, 1.5)),
+                       .rotation = 7 * swing(beat + x / 200, 6)};
     });
 }
 

@@ -66,10 +66,9 @@ Stance cancan(Stance stance, double beat) {
     stance.squash = 0.1 * (1 - kick);
     stance.feelers = 25 - 35 * kick;
     stance.key = beat / 4;
-    stance.cases = 0.4 * kick;
     stance.laugh = kick;
     stance.gaze = {side, 0};
-    (side > 0 ? stance.right : stance.left) = {.arm = 40 * kick, .lowerArm = 45 * kick, .leg = 80 * kick};
+    (side > 0 ? stance.right : stance.left) = {.arm = 40 * kick, .lowerArm = 45 * kick, .leg = 72 * kick};
     (side > 0 ? stance.left : stance.right) = {.arm = -45 * kick, .leg = -15 * kick};
     return stance;
 }
@@ -91,8 +90,8 @@ Stance fly(Stance stance, double beat) {
     stance.cases = 1;
     stance.laugh = 0.7;
     stance.feelers = 12 + 10 * paddle;
-    stance.left = {.arm = -55, .lowerArm = -25, .leg = 14 * paddle - 8};
-    stance.right = {.arm = -55, .lowerArm = -25, .leg = -14 * paddle - 8};
+    stance.left = {.arm = -75, .lowerArm = -35, .leg = 14 * paddle - 8};
+    stance.right = {.arm = -75, .lowerArm = -35, .leg = -14 * paddle - 8};
     return stance;
 }
 

@@ -42,7 +42,8 @@ Clip& addTotal(Clip& scene, const SlotTheme& theme, const std::string& name, int
     constexpr Rect plate = Rect::around({}, 190, 56);
     Clip& total = scene.addClip(name, medalCentre + Point{side * 146.0, -4});
     addPanel(total, plate, theme.palette);
-    total.addText(caption, {plate.x, plate.y + 5, plate.width, 13}, captionStyle(theme.palette.caption, Align::Centre, 12));
+    total.addText(caption, {plate.x, plate.y + 5, plate.width, 13},
+                  captionStyle(theme.palette.caption, Align::Centre, 12));
     total.addField("amount_txt", {plate.x + 10, plate.y + 17, plate.width - 20, 35},
                    amountStyle(36, side < 0 ? white : winGreen, Align::Centre));
     return total;
@@ -88,7 +89,7 @@ Clip& addFollower(Clip& leader, const std::string& name, int frames) {
 void addStage(Clip& show, const SlotTheme& theme, const Dance& dance, const BeatAt& beatAt) {
     const BeatAt sinceClimax = [beatAt, &dance](int step) { return beatAt(step) - dance.climax; };
     Clip& stage = addFollower(show, "stage_mc", show.totalFrames());
-    stage.addPicture(theme.picture("scene"), pageArea).pose.brightness = 0.8;
+    stage.addPicture(theme.picture("scene"), pageArea);
     addCoinBurst(stage, sinceClimax);
     addSum(stage, theme, sinceClimax);
     dance.addProps(stage, beatAt);
@@ -116,7 +117,9 @@ void addDance(Clip& clip, const SlotTheme& theme, const std::string& label, cons
 }  // namespace
 
 void addBeetleScenes(Clip& clip, const SlotTheme& theme) {
-    clip.addFrame([&theme](Clip& frame) { frame.addPicture(theme.pictureOf(GrondelRound::beetleSlotIndex), symbolArea); });
+    addGlow(clip, symbolArea).pose.alpha = 0.7;
+    clip.addFrame(
+        [&theme](Clip& frame) { frame.addPicture(theme.pictureOf(GrondelRound::beetleSlotIndex), symbolArea); });
     clip.addScene({"f1", winkFrames, Ending::Stop}, [](Clip& scene) { addBeetle(scene, 1, wink); });
     addDance(clip, theme, "f2", flyingWaltz());
     addDance(clip, theme, "f3", toadstoolJig());

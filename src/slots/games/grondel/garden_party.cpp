@@ -24,7 +24,8 @@ void addFrameFlowers(Clip& frame, const SlotTheme& theme) {
     Clip& flowers = frame.addClip();
     flowers.addScene({.frames = framesIn(2s), .ending = Ending::Stop});
     for (int i = 0; i < (reelCount - 1) * perPipe; ++i) {
-        const Point at{cellArea(i / perPipe, TopRow).right() + slotDeltaX / 2, reelWindow.y + 24 + 43.0 * (i % perPipe)};
+        const Point at{cellArea(i / perPipe, TopRow).right() + slotDeltaX / 2,
+                       reelWindow.y + 24 + 43.0 * (i % perPipe)};
         Graphic& flower = flowers.addPicture(theme.picture(i % 2 == 0 ? "blossom" : "daisy"), Rect::around(at, 22, 22));
         const double opens = std::hypot(at.x - pageArea.centre().x, at.y) / 12;
         flowers.animate([&flower, opens](int step) { flower.pose.zoom = overshoot(progress(step - opens, 0, 10)); });
@@ -101,14 +102,30 @@ Stance flyPast(double beat) {
     return stance;
 }
 
-void wordAward(Clip& sign, const SlotTheme& theme) {
+void wordAward(Clip& scene, const SlotTheme& theme) {
+    Clip& sign = addSign(scene, theme);
     sign.addText("You have won", signLine(56, 26), headingStyle(theme.font, 22, white));
     sign.addText(std::to_string(theme.config.freeGames.front()), signLine(110, 100),
                  headingStyle(Font::Slab, 92, theme.palette.heading));
     sign.addText("FREE GAMES", signLine(173, 44), headingStyle(theme.font, 38, theme.palette.heading));
 }
 
-void wordEnd(Clip& sign, const SlotTheme& theme) {
+/// Letters that drift up from the beetle once it has run down.
+void addSnores(Clip& scene, const SlotTheme& theme) {
+    constexpr double asleep = 22;
+    for (int i = 0; i < 3; ++i) {
+        const Point at = host().at + Point{46.0 + 17 * i, -14.0 - 13 * i};
+        TextField& snore = scene.addText("z", Rect::around(at, 36, 36), headingStyle(theme.font, 22 + 5 * i, white));
+        scene.animate([&snore, i](int step) {
+            const double since = beatAt(step) - asleep - 1.5 * i;
+            snore.pose = {.offset = {0, 2 * swing(since, 5)}, .zoom = overshoot(progress(since, 0, 1.5))};
+        });
+    }
+}
+
+void wordEnd(Clip& scene, const SlotTheme& theme) {
+    Clip& sign = addSign(scene, theme);
+    addSnores(scene, theme);
     sign.addText("Your free games won", signLine(64, 26), headingStyle(theme.font, 22, white));
     sign.addField("win_txt", signLine(116, 84), headingStyle(Font::Slab, 72, theme.palette.heading));
     sign.addText("CREDITS", signLine(173, 44), headingStyle(theme.font, 34, theme.palette.heading));
@@ -129,7 +146,7 @@ void addParty(Clip& clip, const SlotTheme& theme, const Party& party) {
         scene.animate([&shade](int step) { shade.pose.alpha = progress(step, 0, 6); });
         addConfetti(scene, theme.picture(party.confetti), frames);
         addFlowerBorder(scene);
-        party.word(addSign(scene, theme), theme);
+        party.word(scene, theme);
         addBeetle(scene, hostSize, [routine = party.routine](int step) { return stanceIn(routine, beatAt(step)); });
     });
 }
@@ -155,9 +172,9 @@ void addGardenParty(Clip& page, const SlotTheme& theme) {
               .length = theme.config.waitShowBonusTimeout,
               .confetti = theme.confetti,
               .word = wordAward,
-              .routine = {{10, flyPast},
-                          {4, [](double beat) { return cheer(host(), beat); }},
-                          {1, [](double /*beat*/) { return host(); }}}});
+              .routine = {{10, flyPast}, {4, [](double beat) { return cheer(host(), beat); }}, {1, [](double /*beat*/) {
+                                                                                                    return host();
+                                                                                                }}}});
     addParty(clip, theme,
              {.label = "end",
               .length = theme.config.waitHideBonusTimeout,

@@ -19,7 +19,8 @@ constexpr Band gardenBand{
 /// The clicks of a key being wound.
 void addRatchet(Score& score, Seconds start, Seconds end) {
     constexpr int clicks = 10;
-    for (int i = 0; i < clicks; ++i) score.add({Voice::Tick, std::lerp(start, end, 1.0 * i / clicks), 0.03, 86.0 + i, 0.5});
+    for (int i = 0; i < clicks; ++i)
+        score.add({Voice::Tick, std::lerp(start, end, 1.0 * i / clicks), 0.03, 86.0 + i, 0.5});
 }
 
 /// A score as long as a dance, with the flourish of its climax.
@@ -37,8 +38,8 @@ Score waltzTune(const SlotConfig& config) {
     DanceScore score(config, flyingWaltz());
     const Seconds beat = score.beat;
     score.play(Voice::MusicBox, 0, beat, "C6 A5 F5 | A5:2 C6 | Bb5:2 G5 | C6:0.5 D6:0.5 E6:0.5 F6:0.5 G6:0.5 A6:0.5");
-    score.play(Voice::Flute, 12 * beat, beat, "A5:2 F5 | D6:2 Bb5 | C6 A5 F5 | G5 Bb5 E6 | F6:1.5 C6:0.5 D6:0.5 E6:0.5 | G6:2 E6 | F6:2",
-               0.7);
+    score.play(Voice::Flute, 12 * beat, beat,
+               "A5:2 F5 | D6:2 Bb5 | C6 A5 F5 | G5 Bb5 E6 | F6:1.5 C6:0.5 D6:0.5 E6:0.5 | G6:2 E6 | F6:2", 0.7);
     score.play(Voice::Bass, 0, 3 * beat, "F2 F2 C3 C2 F2 Bb2 F2 C3 F2 C3 F2:0.7", 0.45);
     Seconds bar = 0;
     for (const Step& chord : readPhrase("A3+C4+F4 A3+C4+F4 Bb3+C4+E4 Bb3+C4+E4 A3+C4+F4 Bb3+D4+F4 A3+C4+F4 Bb3+C4+E4 "
@@ -56,8 +57,9 @@ Score waltzTune(const SlotConfig& config) {
 Score jigTune(const SlotConfig& config) {
     DanceScore score(config, toadstoolJig());
     const Seconds beat = score.beat;
-    score.play(Voice::Marimba, 0, beat / 3,
-               "C5:2 D5 E5:2 G5 | F5:2 A5 C6:2 A5 | G5:2 Bb5 D6 C6 Bb5 | A5:2 C6 F6 E6 D6 | C6 D6 E6 F6:3 | G6:2 E6 C6 D6 E6");
+    score.play(
+        Voice::Marimba, 0, beat / 3,
+        "C5:2 D5 E5:2 G5 | F5:2 A5 C6:2 A5 | G5:2 Bb5 D6 C6 Bb5 | A5:2 C6 F6 E6 D6 | C6 D6 E6 F6:3 | G6:2 E6 C6 D6 E6");
     score.play(Voice::Bass, 0, beat, "C3 - F2 C3 G2 D3 A2 F3 C3 F3 C3 C2", 0.5);
     // The spring of each toadstool.
     for (int landing = 1; landing <= 5; ++landing) {
@@ -78,7 +80,8 @@ Score polkaTune(const SlotConfig& config) {
                "C5+E5 D5+F5 E5+G5 F5+A5 G5+Bb5 F5+A5 G5+Bb5 G#5+B5 | A5+C6 - A5+F6:2 A5+C6 - Bb5+D6:2 | "
                "A5+C6 F5+A5 C5+F5:2 E5+G5 G5+Bb5 G5+E6:2",
                0.45);
-    score.play(Voice::Bass, 0, beat, "F2 C3 F2 C3 -:2 C3 C2 F2 C3 F2 C3 G2 D3 C3 G2 C2 E2 G2 C3 F2 C3 F2 Bb2 F2 A2 C3 C2", 0.6);
+    score.play(Voice::Bass, 0, beat,
+               "F2 C3 F2 C3 -:2 C3 C2 F2 C3 F2 C3 G2 D3 C3 G2 C2 E2 G2 C3 F2 C3 F2 Bb2 F2 A2 C3 C2", 0.6);
     score.drums(0, beat / 2, "k.s.k.s.....k.k.khshkhshkhshkhshsssssssskhshkhshkhshksss", 0.45);
     addRatchet(score, 4 * beat, 6 * beat);
     gardenBand.lastChord(score, 28 * beat);

@@ -23,7 +23,7 @@ std::vector<RuleNote> gardenRules(const SlotTheme& theme) {
             {"sunflower", "WILD",
              "Stands in for every symbol but the scatter and the beetle. A run of wilds alone has pays of its own."},
             {"key", "SCATTER AND FREE GAMES",
-             "Three or more on neighbouring reels from the leftmost pay times the total bet and win 10 free games, "
+             "Three or more, reel after reel from the leftmost, pay times the total bet and win 10 free games, "
              "which cannot be won again while they run."},
             {"beetle", "THE BEETLE",
              "Lives on the middle reel. In free games it doubles your whole total so far, every time it comes. On a "
@@ -57,7 +57,7 @@ void addGrondelAssets(Library& library) {
                      {"acorn", Motion::Shake},
                      {"mushroom", Motion::Bounce},
                      {"can", Motion::Swing},
-                     {"sunflower", Motion::Pulse, "Stands in for all but the scatter and the beetle."},
+                     {"sunflower", Motion::Pulse, "Replaces all but key and beetle."},
                      {"key", Motion::Swing, "Counts from the leftmost reel. Three or more win 10 free games."},
                      {"beetle", Motion::Pulse, "In free games it doubles your whole total so far."}};
     theme.rulePages = {gardenRules(theme)};
