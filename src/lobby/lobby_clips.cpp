@@ -2,7 +2,6 @@
 
 #include "movie/motion.h"
 #include "movie/widgets.h"
-#include "runtime/runtime.h"
 #include "terminal/game_id.h"
 
 namespace sarvento {
@@ -19,13 +18,13 @@ void buildTile(Clip& tile) {
     tile.extent = tileArea;
     addPressedLook(tile);
     addShadow(tile, tileArea.inset(3), 8);
-    // Each game brings its own picture, as the clip "GameTile" followed by its id.
+    // Each game brings its own picture, the clip "GameTile" followed by its id, for the frame of that number.
     Clip& image = tile.addClip("game_image_mc");
-    for (int id = 1; id <= static_cast<int>(GameId::Calvex); ++id) {
-        image.addFrame([id](Clip& frame) {
-            const std::string picture = "GameTile" + std::to_string(id);
-            if (Runtime::current().library().clips().contains(picture)) frame.addInstance(picture);
-        });
+    for (int lastFrame = 0; const GameId gameId : allGames) {
+        const int frame = static_cast<int>(gameId);
+        if (frame > lastFrame + 1) image.addScene({.frames = frame - lastFrame - 1});
+        image.addFrame([frame](Clip& picture) { picture.addInstance("GameTile" + std::to_string(frame)); });
+        lastFrame = frame;
     }
     tile.addClip("coming_soon_mc").addPicture("lobby/coming_soon", tileArea.inset(5));
     tile.addFrame([](Clip& frame) { frame.addPicture("lobby/tile_frame", tileArea); });

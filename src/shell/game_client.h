@@ -16,7 +16,7 @@ enum class GambleOrigin { MainPage = 0, CardsBonusPage = 2 };
 /// never calls a page but through the slots that the page has filled.
 class GameClient final : public Clip {
 public:
-    static constexpr int gamesNum = 11;
+    static constexpr int gamesNum = allGames.size();
 
     /// Lays itself out for the screen, once, and shows the lobby.
     GameClient(double displayWidth, double displayHeight, const std::optional<std::string>& terminalData,

@@ -19,6 +19,7 @@ enum class GameId {
     Calvex = 66,
 };
 
+/// In ascending order.
 constexpr std::array<GameId, 11> allGames{GameId::Pelloria, GameId::Virelda,  GameId::Korvane, GameId::Tazmund,
                                           GameId::Ustrel,   GameId::Lunerra,  GameId::Zulbar,  GameId::Grondel,
                                           GameId::Fendrak,  GameId::Essamine, GameId::Calvex};

@@ -70,9 +70,7 @@ Image unpremultiplied(Image image) {
 
 void setIcon(SDL_Window* window) {
     constexpr int size = 128;
-    const auto found = embeddedAssets().find("host/icon");
-    if (found == embeddedAssets().end()) return;
-    const Image icon = unpremultiplied(decodeImage(found->second.bytes, size, size));
+    const Image icon = unpremultiplied(decodeImage(embeddedAsset("host/icon").bytes, size, size));
     SDL_SetWindowIcon(window, surfaceOver(icon, SDL_PIXELFORMAT_ARGB8888).get());
 }
 

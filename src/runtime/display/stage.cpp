@@ -54,9 +54,9 @@ void Stage::runFrameClockWhileNeeded() {
 }
 
 void Stage::nextFrame() {
-    // Clips that start during this frame join the end of the list, and first move on the next one.
-    for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
-        if (animated_[i]->isShown()) animated_[i]->nextFrame();
+    // A copy: clips that start during this frame join the list, and first move on the next one.
+    for (Clip* clip : std::vector(animated_)) {
+        if (clip->isShown()) clip->nextFrame();
     }
 }
 

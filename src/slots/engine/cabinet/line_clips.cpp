@@ -63,8 +63,8 @@ std::vector<Path> outside(const Path& path, const std::vector<Rect>& boxes) {
 }
 
 void drawLine(Clip& clip, const PayLine& payLine, const LineLook& look, int runLength) {
-    std::vector<Rect> boxes;
-    for (int reel = 0; reel < runLength; ++reel) boxes.push_back(cellArea(reel, payLine[reel]).inset(winBoxInset));
+    std::vector<Rect> boxes(runLength);
+    for (int reel = 0; reel < runLength; ++reel) boxes[reel] = cellArea(reel, payLine[reel]).inset(winBoxInset);
     for (const Path& stretch : outside(pathOf(payLine, look), boxes)) {
         clip.addPolyline(stretch, 6, ink.withAlpha(0.7));
         clip.addPolyline(stretch, 3.2, look.light);

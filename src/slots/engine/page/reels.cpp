@@ -85,7 +85,7 @@ void Reels::wrap(int r) {
     --reel.countdown;
     const Symbol symbol = enteringSymbol(r);
     reel.model = {symbol, reel.model[0], reel.model[1]};
-    std::ranges::rotate(reel.clips, reel.clips.end() - 1);
+    std::rotate(reel.clips.begin(), reel.clips.end() - 1, reel.clips.end());
     reel.clips.front()->y = -slotHeight;
     dress(r, *reel.clips.front(), symbol);
 
