@@ -107,7 +107,8 @@ TEST(GambleBonus, TheChancesOfAnAllInFallWithEveryStepWon) {
             Gamble game(ampleFunds, counter);
             game.goAllIn();
             EXPECT_EQ(game.wins(key, roll), roll < chance) << counter << " " << key << " " << roll;
-            EXPECT_THAT(game.saves, ElementsAre(testing::EndsWith("#" + std::to_string(roll < chance ? counter + 1 : 0))));
+            EXPECT_THAT(game.saves,
+                        ElementsAre(testing::EndsWith("#" + std::to_string(roll < chance ? counter + 1 : 0))));
         }
     }
 }

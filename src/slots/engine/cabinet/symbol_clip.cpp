@@ -38,7 +38,8 @@ double winStrength(int step) {
     return 1 - progress(step, winFrames - motionPeriod, winFrames - 1);
 }
 
-void addWinScene(Clip& clip, const std::string& label, const std::string& picture, Motion motion, std::optional<Paint> plate) {
+void addWinScene(Clip& clip, const std::string& label, const std::string& picture, Motion motion,
+                 std::optional<Paint> plate) {
     clip.addScene({label, winFrames, Ending::Stop}, [picture, motion, plate](Clip& scene) {
         if (plate) scene.addBox(symbolArea.inset(2), {.fill = *plate, .radius = 8});
         Graphic& glow = addGlow(scene, symbolArea);

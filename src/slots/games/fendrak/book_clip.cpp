@@ -45,7 +45,8 @@ Clip& addChoices(Clip& parent, const std::string& name, const SlotTheme& theme, 
 std::vector<TurningLeaf> leavesOfBook() {
     std::vector<TurningLeaf> leaves{{"fendrak/cover", "fendrak/board", rightHalf, bookLandsStep + 1, leafTurnSteps}};
     for (int leaf = 0; leaf < turningLeaves; ++leaf) {
-        TurningLeaf paper{"fendrak/circleLeaf", "fendrak/recipeLeaf", rightHalf, leafStartStep(leaf), leafTurnSteps, 0.3};
+        TurningLeaf paper{"fendrak/circleLeaf", "fendrak/recipeLeaf", rightHalf,
+                          leafStartStep(leaf),  leafTurnSteps,        0.3};
         if (leaf % 2 == 1) std::swap(paper.front, paper.back);
         leaves.push_back(paper);
     }
@@ -84,7 +85,8 @@ void addCyclingSymbols(Clip& scene, const SlotTheme& theme) {
 void addOpenBook(Clip& scene, const SlotTheme& theme) {
     Clip& book = scene.addClip({}, onLectern);
     book.addPicture("fendrak/spread", spread);
-    book.addText("The book\nchooses your\nspecial\nsymbol", wordsPlace, {.font = theme.font, .size = 20, .fill = sepia});
+    book.addText("The book\nchooses your\nspecial\nsymbol", wordsPlace,
+                 {.font = theme.font, .size = 20, .fill = sepia});
     addCyclingSymbols(scene, theme);
     addSparkles(addLoop(scene, glitterFrames, onLectern), symbolPlace.inset(-8), 6, glitterFrames);
 }

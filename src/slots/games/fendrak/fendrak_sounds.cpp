@@ -13,7 +13,8 @@ constexpr Band band{
     .harmony = Voice::MusicBox,
     .beat = 0.22,
     .melody =
-        "D5 G5 A5 Bb5 | A5:2 F#5 D5 | Eb5 G5 C6 Eb5 | D5:3 - | G5 Bb5 G5 Eb5 | C5 Eb5 G5:2 | C#5 E5 G5 A5 | F#5:2 D5:2 | "
+        "D5 G5 A5 Bb5 | A5:2 F#5 D5 | Eb5 G5 C6 Eb5 | D5:3 - | G5 Bb5 G5 Eb5 | C5 Eb5 G5:2 | C#5 E5 G5 A5 | F#5:2 D5:2 "
+        "| "
         "D5 G5 A5 Bb5 | A5:2 C6 A5 | Bb5 G5 Eb5 G5 | F5:3 D5 | Eb5 G5 C6:2 | Bb5 G5 D5:2 | C5 D5 F#5 A5 | G5:3 -",
     .chords =
         "G3+Bb3+D4:4 D4+F#4+A4:4 C4+Eb4+G4:4 G3+Bb3+D4:4 Eb4+G4+Bb4:4 C4+Eb4+G4:4 A3+C#4+E4:4 D4+F#4+A4:4 "
@@ -52,8 +53,8 @@ void addBrewingBar(Score& score, const Step& chord, Seconds bar, double heat) {
 /// While the potion rises: chords that climb through the octave, and stop on the brink of home.
 Score brewing() {
     Score score(bookAnimationTimeout);
-    const std::vector<Step> chords = readPhrase(
-        "G3+Bb3+D4 A3+C4+Eb4 Bb3+D4+F4 B3+D4+G4 C4+Eb4+G4 C#4+E4+A4 D4+G4+Bb4 Eb4+G4+C5 D4+F#4+A4+D5");
+    const std::vector<Step> chords =
+        readPhrase("G3+Bb3+D4 A3+C4+Eb4 Bb3+D4+F4 B3+D4+G4 C4+Eb4+G4 C#4+E4+A4 D4+G4+Bb4 Eb4+G4+C5 D4+F#4+A4+D5");
     const auto bars = static_cast<double>(chords.size());
     const Seconds bar = score.seconds() / bars;
     for (const Step& chord : chords) addBrewingBar(score, chord, bar, chord.start / (bars - 1));

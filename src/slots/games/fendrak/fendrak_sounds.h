@@ -1,7 +1,7 @@
 #pragma once
 
-#include "slots/engine/rules/slot_config.h"
 #include "runtime/library.h"
+#include "slots/engine/rules/slot_config.h"
 
 namespace sarvento {
 

@@ -138,8 +138,9 @@ void addTop(Clip& frame) {
     Clip& top = addPiece(frame, "top_mc", addTopFilling);
     top.addScene({seethingLabel, period, Ending::Loop},
                  [](Clip& scene) { addShiningTop(scene, [](int step) { return 0.6 * wave(step, period); }); });
-    top.addScene({flaringLabel, flareFrames, Ending::Stop},
-                 [](Clip& scene) { addShiningTop(scene, [](int step) { return 1 - progress(step, 0, flareFrames - 1); }); });
+    top.addScene({flaringLabel, flareFrames, Ending::Stop}, [](Clip& scene) {
+        addShiningTop(scene, [](int step) { return 1 - progress(step, 0, flareFrames - 1); });
+    });
 }
 
 }  // namespace

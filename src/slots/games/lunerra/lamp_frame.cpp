@@ -47,8 +47,7 @@ void addLights(Clip& frame, const LampString& string) {
     for (int i = 0; i < string.lamps; ++i) {
         Graphic& light = ripple.addPicture(i % 2 == 0 ? "lunerra/amberLight" : "lunerra/aquaLight",
                                            Rect::around(string.lampAt(i), 36, 36));
-        ripple.animate(
-            [&light, i](int step) { light.pose.zoom = 0.7 + 0.45 * wave(step - i * period / 4.0, period); });
+        ripple.animate([&light, i](int step) { light.pose.zoom = 0.7 + 0.45 * wave(step - i * period / 4.0, period); });
     }
 }
 
