@@ -2,6 +2,7 @@
 
 #include "movie/motion.h"
 #include "movie/widgets.h"
+#include "slots/engine/cabinet/scenery.h"
 #include "slots/engine/cabinet/symbol_clip.h"
 
 namespace sarvento {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int stageFrames = 2 * motionPeriod;
 constexpr double dancerSize = 100;
-constexpr double dancerLift = 20;
+constexpr double dancerLift = 16;
 
 /// A script is hard to read in capitals.
 bool isScript(const SlotTheme& theme) {
@@ -39,7 +40,7 @@ void addRetrigger(Clip& frame, const SlotTheme& theme) {
 void addEnd(Clip& frame, const SlotTheme& theme) {
     addBannerStage(frame, theme);
     addBannerDancers(frame, theme, theme.config.wildSlotIndex);
-    addBannerLine(frame, {}, 32, headingStyle(theme.font, 28, white), "Your free games won");
+    addBannerLine(frame, {}, 30, headingStyle(theme.font, 26, white), "In all, you have won");
     addBannerLine(frame, "win_txt", 106, headingStyle(theme.font, 78, theme.palette.heading));
     addBannerLine(frame, {}, 186, headingStyle(theme.font, 38, theme.palette.heading),
                   isScript(theme) ? "Credits" : "CREDITS");
@@ -48,10 +49,10 @@ void addEnd(Clip& frame, const SlotTheme& theme) {
 }  // namespace
 
 void addBannerStage(Clip& frame, const SlotTheme& theme, Rect area) {
-    frame.addBox(reelWindow, {.fill = theme.palette.panel.bottom.withAlpha(0.72)});
+    frame.addBox(reelWindow, {.fill = theme.palette.well.withAlpha(0.78)});
     Clip& stage = addLoop(frame, stageFrames);
     stage.mask = area.inset(3);
-    stage.addPicture(theme.picture("scene"), pageArea).pose.brightness = 0.72;
+    addScenery(stage, theme, 0.6);
     addRays(stage, area.centre(), 150, stageFrames);
     addShower(stage, area, theme.picture(theme.confetti), 14, stageFrames);
     frame.addBox(area.inset(-2), {.radius = 12, .border = ink, .borderWidth = 9});
@@ -61,7 +62,7 @@ void addBannerStage(Clip& frame, const SlotTheme& theme, Rect area) {
 void addBannerDancers(Clip& frame, const SlotTheme& theme, Symbol symbol) {
     Clip& dance = addLoop(frame, stageFrames);
     for (const int side : {-1, 1}) {
-        const Point centre = bannerArea.centre() + Point{side * 168.0, -dancerLift};
+        const Point centre = bannerArea.centre() + Point{side * 172.0, -dancerLift};
         Graphic& dancer = dance.addPicture(theme.pictureOf(symbol), Rect::around(centre, dancerSize, dancerSize));
         dance.animate([&dancer, side](int step) {
             dancer.pose = poseOf(Motion::Bounce, step);

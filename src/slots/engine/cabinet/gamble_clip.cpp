@@ -2,6 +2,7 @@
 
 #include "movie/playing_cards.h"
 #include "movie/widgets.h"
+#include "slots/engine/cabinet/scenery.h"
 
 namespace sarvento {
 namespace {
@@ -21,7 +22,7 @@ void addAmount(Clip& panel, Rect area, const Palette& palette, const char* capti
 void buildGamblePanel(Clip& panel, const SlotTheme& theme) {
     const Palette& palette = theme.palette;
     panel.mask = panelArea;
-    panel.addPicture(theme.picture("scene"), pageArea).pose.brightness = 0.8;
+    addScenery(panel, theme, 0.18);
     panel.addBox(panelArea, {.border = palette.trim, .borderWidth = 4});
 
     addAmount(panel, {30, 74, 180, 52}, palette, "YOUR WIN", "gamble_amount_txt", amountGold);

@@ -2,6 +2,7 @@
 
 #include "movie/widgets.h"
 #include "slots/engine/cabinet/line_clips.h"
+#include "slots/engine/cabinet/scenery.h"
 #include "slots/engine/page/info_pages.h"
 
 namespace sarvento {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr Rect body{8, 46, 624, 406};
 constexpr double gap = 6;
+constexpr double notedSymbolHeight = 84;
 
 /// `count` equal cards, row by row, with a short last row in the middle.
 std::vector<Rect> grid(Rect area, std::size_t count, std::size_t columns) {
@@ -27,48 +29,60 @@ std::vector<Rect> grid(Rect area, std::size_t count, std::size_t columns) {
 
 void addSheet(Clip& page, const SlotTheme& theme, const char* title, const std::string& footnote, bool isLast) {
     page.extent = pageArea;
-    page.addPicture(theme.picture("scene"), pageArea).pose.brightness = 0.75;
+    addScenery(page, theme, 0.4);
     page.addText(title, {120, 4, 400, 38}, headingStyle(theme.font, 32, theme.palette.heading));
     page.addBox({0, 457, pageArea.width, 23}, {.fill = theme.palette.well.withAlpha(0.92)});
     page.addText(footnote, {10, 460, 450, 17}, paragraphStyle(13, theme.palette.caption));
     page.addText(isLast ? "PRESS INFO TO CLOSE" : "PRESS INFO FOR MORE", {470, 459, 160, 19}, amountStyle(17));
 }
 
+bool showsDoubled(const SlotConfig& config, Symbol symbol) {
+    return config.showsDoubledPays && symbol != config.wildSlotIndex && symbol != config.bonusSlotIndex;
+}
+
+/// A strip that leads the eye from the length of a run to what it pays.
+void addPayRow(Clip& page, const SlotTheme& theme, Symbol symbol, int length, Rect row) {
+    const bool doubled = showsDoubled(theme.config, symbol);
+    const double size = std::min(row.height * 1.05, doubled ? 16.5 : 19.5);
+    page.addBox(row.inset(0, 0.75), {.fill = theme.palette.well.withAlpha(0.6), .radius = 4});
+    page.addText(std::to_string(length), {row.x + 4, row.y, 10, row.height},
+                 amountStyle(size, theme.palette.caption, Align::Left));
+    const std::size_t figures = doubled ? 2 : 1;
+    const std::vector<Rect> columns = grid({row.x + 18, row.y, row.width - 22, row.height}, figures, figures);
+    page.addField(payFieldName(symbol, length), columns.front(), amountStyle(size));
+    if (doubled) page.addField(payFieldName(symbol, length, true), columns.back(), amountStyle(size, winGreen));
+}
+
 void addPays(Clip& page, const SlotTheme& theme, Symbol symbol, Rect area) {
-    const SlotConfig& config = theme.config;
-    const bool doubles = config.showsDoubledPays && symbol != config.wildSlotIndex && symbol != config.bonusSlotIndex;
     const auto rows =
-        static_cast<double>(std::ranges::count_if(config.payTable[symbol], [](int pay) { return pay > 0; }));
-    const double height = std::min(area.height / std::max(rows, 1.0), 22.0);
-    const double width = (area.width - 10) / (doubles ? 2 : 1);
+        static_cast<double>(std::ranges::count_if(theme.config.payTable[symbol], [](int pay) { return pay > 0; }));
+    const double height = std::min(area.height / std::max(rows, 1.0), 21.0);
     double y = area.centre().y - rows * height / 2;
-    for (int length = reelCount; config.pay(symbol, length) > 0; --length, y += height) {
-        const double size = height * (doubles ? 0.8 : 0.98);
-        page.addText(std::to_string(length), {area.x, y, 10, height},
-                     amountStyle(size, theme.palette.caption, Align::Left));
-        page.addField(payFieldName(symbol, length), {area.x + 12, y, width - 2, height}, amountStyle(size));
-        if (!doubles) continue;
-        page.addField(payFieldName(symbol, length, true), {area.x + 13 + width, y, width - 3, height},
-                      amountStyle(size, winGreen));
+    for (int length = reelCount; theme.config.pay(symbol, length) > 0; --length, y += height) {
+        addPayRow(page, theme, symbol, length, {area.x, y, area.width, height});
     }
+}
+
+/// The symbol with its pays beside it, in the middle of `area`.
+void addPaidSymbol(Clip& page, const SlotTheme& theme, Symbol symbol, Rect area) {
+    const double picture = std::floor(std::min({area.height, area.width * 0.47, slotWidth}));
+    const double widest = showsDoubled(theme.config, symbol) ? 128 : 92;
+    const double table = theme.config.pay(symbol, reelCount) > 0 ? std::min(area.width - picture - gap, widest) : 0;
+    const double left = area.centre().x - (picture + table + gap) / 2;
+    page.addPicture(theme.pictureOf(symbol), {left, area.centre().y - picture / 2, picture, picture});
+    addPays(page, theme, symbol, {left + picture + gap - 1, area.y, table, area.height});
 }
 
 void addPayCard(Clip& page, const SlotTheme& theme, Symbol symbol, Rect card) {
     addPane(page, card, theme.palette);
     const std::string& note = theme.symbols[symbol].note;
-    Rect inner = card.inset(4);
+    Rect inner = card.inset(4, 3.5);
     if (!note.empty()) {
-        inner.height -= 22;
-        page.addText(note, {card.x + 8, inner.bottom() - 2, card.width - 16, 25},
+        inner.height = notedSymbolHeight;
+        page.addText(note, Rect::between({card.x + 8, inner.bottom() + 1}, {card.right() - 8, card.bottom() - 4}),
                      paragraphStyle(13, white, Align::Centre));
     }
-    const bool pays = theme.config.pay(symbol, reelCount) > 0;
-    const bool wide = theme.config.showsDoubledPays && note.empty();
-    const double picture = std::floor(std::min({inner.height, inner.width * (wide ? 0.4 : 0.5), slotWidth}));
-    const double table = pays ? std::min(inner.width - picture - 6, 92.0) : 0;
-    const double left = inner.centre().x - (picture + table + 6) / 2;
-    page.addPicture(theme.pictureOf(symbol), {left, inner.centre().y - picture / 2, picture, picture});
-    addPays(page, theme, symbol, {left + picture + 3, inner.y, table, inner.height});
+    addPaidSymbol(page, theme, symbol, inner);
 }
 
 void addLineDiagram(Clip& page, const SlotTheme& theme, int line, Point centre) {
@@ -85,9 +99,10 @@ void addLineDiagram(Clip& page, const SlotTheme& theme, int line, Point centre) 
 
 void addNote(Clip& page, const SlotTheme& theme, const RuleNote& note, Rect card) {
     constexpr double picture = 68;
+    constexpr double wordsHeight = 92;
     addPane(page, card, theme.palette);
     page.addPicture(theme.picture(note.picture), {card.x + 5, card.centre().y - picture / 2, picture, picture});
-    const Rect words{card.x + picture + 11, card.y + 5, card.width - picture - 18, card.height - 10};
+    const Rect words{card.x + picture + 11, card.centre().y - wordsHeight / 2, card.width - picture - 18, wordsHeight};
     page.addText(note.heading, {words.x, words.y, words.width, 22}, amountStyle(21, amountGold, Align::Left));
     page.addText(note.text, {words.x, words.y + 22, words.width, words.height - 22}, paragraphStyle(14));
 }
@@ -108,10 +123,11 @@ void buildPayTable(Clip& page, const SlotTheme& theme) {
         const std::vector<Rect> cards = grid(area, symbols.size(), columns);
         for (std::size_t i = 0; i < symbols.size(); ++i) addPayCard(page, theme, symbols[i], cards[i]);
     };
-    constexpr double headHeight = 116;
+    // Three notes side by side take two lines each, and doubled pays need wide cards.
+    const double headHeight = notedSymbolHeight + (special.size() > 2 ? 46 : 28);
+    const std::size_t columns = plain.size() > 9 && !theme.config.showsDoubledPays ? 4 : 3;
     addCards(special, {body.x, body.y, body.width, headHeight}, special.size());
-    addCards(plain, {body.x, body.y + headHeight + gap, body.width, body.height - headHeight - gap},
-             plain.size() % 3 == 0 ? 3 : 4);
+    addCards(plain, {body.x, body.y + headHeight + gap, body.width, body.height - headHeight - gap}, columns);
 }
 
 void buildRulesPage(Clip& page, const SlotTheme& theme, std::size_t index) {

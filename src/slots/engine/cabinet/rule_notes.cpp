@@ -29,9 +29,8 @@ RuleNote scatterNote(const SlotTheme& theme) {
 RuleNote freeGamesNote(const SlotTheme& theme) {
     const SlotConfig& config = theme.config;
     std::string text = "Three or more scatters win " + std::to_string(config.freeGames.front()) + " free games";
-    if (config.bonusMulti > 1) text += ", in which every win counts " + std::to_string(config.bonusMulti) + " times";
-    text +=
-        config.retriggers ? ". They can be won again while they run." : ". They cannot be won again while they run.";
+    text += config.retriggers ? ", even during free games." : ", except during free games.";
+    if (config.bonusMulti > 1) text += " Every win in them counts " + std::to_string(config.bonusMulti) + " times.";
     return {"common/coins", "FREE GAMES", text};
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr double rightEdge = pageArea.width + 60;
 constexpr double leftEdge = -130;
 constexpr double topEdge = -70;
+/// Small enough to hover at the last reel with his wings on the page.
+constexpr double flyingScale = 0.75;
 /// As long as the shortest way out.
 constexpr int burstFrames = 10;
 
@@ -42,9 +44,9 @@ private:
         return target + Point{way * left, arc * swing(left, 2)};
     }
 
-    /// He backs off a little, hovers, and gathers speed.
+    /// He rises a little, hovers, and gathers speed.
     Point retreat(double step) const {
-        const Point aside = target + Point{7, -5} * easeOut(progress(step, arrival, arrival + 6));
+        const Point aside = target + Point{-4, -8} * easeOut(progress(step, arrival, arrival + 6));
         const double gone = std::pow(progress(step, departure_, end), 1.8);
         const Point exit{leftEdge, std::max(topEdge, target.y - 220)};
         return {lerp(aside, exit, gone).x, lerp(aside, exit, gone * gone).y + 26 * wave(gone, 1)};
@@ -57,7 +59,7 @@ private:
 void addTrail(Clip& flight, const Route& route) {
     constexpr int life = 10;
     for (int born = 1; born + life <= route.end; ++born) {
-        const Point at = route.at(born) + Point{60, 60 * jitter(born, 1) - 40};
+        const Point at = route.at(born) + Point{60, 60 * jitter(born, 1) - 40} * flyingScale;
         Graphic& spark = flight.addPicture("common/spark", Rect::around(at, 26, 26));
         flight.animate([born, &spark](int step) {
             const double age = progress(step, born, born + life);
@@ -105,7 +107,9 @@ void addFlight(Clip& flight, const Route& route) {
     addTrail(flight, route);
     addFlash(flight, route);
     addLittleHearts(flight, route);
-    flight.animate([route, angel = Angel(flight)](int step) {
+    const Angel angel(flight);
+    angel.clip().scaleX = angel.clip().scaleY = flyingScale;
+    flight.animate([route, angel](int step) {
         angel.clip().visible = step > 0 && step < route.end;
         angel.clip().moveTo(route.at(step));
         angel.clip().pose.rotation = route.lean(step);

@@ -63,8 +63,8 @@ std::vector<RuleNote> featureRules() {
          "wild or a scatter."},
         {"heart", "WILD HEARTS",
          "A heart that he delivers is a wild on every line through its place. It stays for that one game."},
-        {"balloon", "MORE FREE GAMES", "Three, four or five post horns in a free game add 8, 15 or 20 more."},
-        {"letter", "THE WHOLE WIN",
+        {"horn", "MORE FREE GAMES", "Three, four or five post horns in a free game add 8, 15 or 20 more."},
+        {"common/coins", "THE WHOLE WIN",
          "Wins in free games pay as the pay table shows. They add up, to take or gamble when the last game is over."}};
 }
 
@@ -95,9 +95,10 @@ void addEssamineAssets(Library& library) {
                      {"letter", Motion::Flip},
                      {"balloon", Motion::Float},
                      {"heart", Motion::Pulse, "Stands in for all but the scatter. Pays even alone."},
-                     {"horn", Motion::Swing, "Pays anywhere. 3, 4 or 5 win 8, 15 or 20 free games."}};
+                     {"horn", Motion::Swing, "Pays anywhere. Three or more win free games."}};
     theme.rulePages = {featureRules(), basicRules(theme)};
     theme.confetti = "confetti";
+    theme.winPlate = Paint{rgb(0x24349c), rgb(0x0a1450)};
     theme.awardBanner = addAward;
     theme.endBanner = addEnd;
     theme.decorateFront = [](Clip& page, const SlotTheme& /*theme*/) { addDeliveries(page); };

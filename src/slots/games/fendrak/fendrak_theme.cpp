@@ -44,6 +44,7 @@ void addFendrakAssets(Library& library) {
                       "Wild and scatter. Pays anywhere. Three or more win 10 free games with a special symbol."}};
     theme.rulePages = {rulesOf(theme)};
     theme.confetti = "emerald";
+    theme.winPlate = Paint{rgb(0x4a2410), rgb(0x1c0c04)};
     theme.buildSymbol = buildFendrakSymbol;
     theme.decorateFrame = addPotionFrame;
     theme.decorateFront = addBook;

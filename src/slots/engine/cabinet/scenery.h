@@ -1,0 +1,14 @@
+#pragma once
+
+#include "slots/engine/cabinet/slot_theme.h"
+
+namespace sarvento {
+
+/// The game's scene behind a veil of its own darkest colour, from 0 (none) to 1 (opaque). Merely dimmed, a light
+/// scene would turn grey.
+inline void addScenery(Clip& clip, const SlotTheme& theme, double veil) {
+    clip.addPicture(theme.picture("scene"), pageArea);
+    clip.addBox(pageArea, {.fill = theme.palette.well.withAlpha(veil)});
+}
+
+}  // namespace sarvento
