@@ -52,7 +52,7 @@ void addBannerStage(Clip& frame, const SlotTheme& theme, Rect area) {
     frame.addBox(reelWindow, {.fill = theme.palette.well.withAlpha(0.78)});
     Clip& stage = addLoop(frame, stageFrames);
     stage.mask = area.inset(3);
-    addScenery(stage, theme, 0.6);
+    addScenery(stage, theme, 0.64);
     addRays(stage, area.centre(), 150, stageFrames);
     addShower(stage, area, theme.picture(theme.confetti), 14, stageFrames);
     frame.addBox(area.inset(-2), {.radius = 12, .border = ink, .borderWidth = 9});

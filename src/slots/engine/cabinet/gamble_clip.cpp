@@ -27,7 +27,9 @@ void buildGamblePanel(Clip& panel, const SlotTheme& theme) {
 
     addAmount(panel, {30, 74, 180, 52}, palette, "YOUR WIN", "gamble_amount_txt", amountGold);
     addAmount(panel, {430, 74, 180, 52}, palette, "GUESS RIGHT FOR", "gamble_win_txt", winGreen);
-    panel.addText("Double up", {218, 68, 204, 42}, headingStyle(theme.font, 34, palette.heading));
+    const Rect title{222, 67, 196, 44};
+    addPane(panel, title, palette);
+    panel.addText("Double up", title.inset(12, 3), headingStyle(theme.font, 30, palette.heading));
 
     const Rect card = Rect::around({320, 212}, 140, 190);
     panel.addBox(card.inset(4), {.fill = rgb(0, 0.4), .radius = 10, .border = palette.trim, .borderWidth = 1.5});

@@ -43,7 +43,7 @@ bool showsDoubled(const SlotConfig& config, Symbol symbol) {
 /// A strip that leads the eye from the length of a run to what it pays.
 void addPayRow(Clip& page, const SlotTheme& theme, Symbol symbol, int length, Rect row) {
     const bool doubled = showsDoubled(theme.config, symbol);
-    const double size = std::min(row.height * 1.05, doubled ? 16.5 : 19.5);
+    const double size = std::min(row.height * 1.05, 19.5);
     page.addBox(row.inset(0, 0.75), {.fill = theme.palette.well.withAlpha(0.6), .radius = 4});
     page.addText(std::to_string(length), {row.x + 4, row.y, 10, row.height},
                  amountStyle(size, theme.palette.caption, Align::Left));
@@ -56,7 +56,8 @@ void addPayRow(Clip& page, const SlotTheme& theme, Symbol symbol, int length, Re
 void addPays(Clip& page, const SlotTheme& theme, Symbol symbol, Rect area) {
     const auto rows =
         static_cast<double>(std::ranges::count_if(theme.config.payTable[symbol], [](int pay) { return pay > 0; }));
-    const double height = std::min(area.height / std::max(rows, 1.0), 21.0);
+    // A short table is set hardly larger than its neighbours of four rows.
+    const double height = std::min(area.height / std::max(rows, 3.6), 21.0);
     double y = area.centre().y - rows * height / 2;
     for (int length = reelCount; theme.config.pay(symbol, length) > 0; --length, y += height) {
         addPayRow(page, theme, symbol, length, {area.x, y, area.width, height});
@@ -123,11 +124,10 @@ void buildPayTable(Clip& page, const SlotTheme& theme) {
         const std::vector<Rect> cards = grid(area, symbols.size(), columns);
         for (std::size_t i = 0; i < symbols.size(); ++i) addPayCard(page, theme, symbols[i], cards[i]);
     };
-    // Three notes side by side take two lines each, and doubled pays need wide cards.
+    // Three notes side by side take two lines each.
     const double headHeight = notedSymbolHeight + (special.size() > 2 ? 46 : 28);
-    const std::size_t columns = plain.size() > 9 && !theme.config.showsDoubledPays ? 4 : 3;
     addCards(special, {body.x, body.y, body.width, headHeight}, special.size());
-    addCards(plain, {body.x, body.y + headHeight + gap, body.width, body.height - headHeight - gap}, columns);
+    addCards(plain, {body.x, body.y + headHeight + gap, body.width, body.height - headHeight - gap}, 3);
 }
 
 void buildRulesPage(Clip& page, const SlotTheme& theme, std::size_t index) {

@@ -4,11 +4,12 @@
 
 namespace sarvento {
 
-/// The game's scene behind a veil of its own darkest colour, from 0 (none) to 1 (opaque). Merely dimmed, a light
+/// The game's scene behind a veil of its own darkest colours, from 0 (none) to 1 (opaque). Merely dimmed, a light
 /// scene would turn grey.
 inline void addScenery(Clip& clip, const SlotTheme& theme, double veil) {
+    const Palette& palette = theme.palette;
     clip.addPicture(theme.picture("scene"), pageArea);
-    clip.addBox(pageArea, {.fill = theme.palette.well.withAlpha(veil)});
+    clip.addBox(pageArea, {.fill = {palette.well.withAlpha(veil), palette.panel.bottom.withAlpha(veil)}});
 }
 
 }  // namespace sarvento

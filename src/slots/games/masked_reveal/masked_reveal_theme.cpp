@@ -43,8 +43,8 @@ void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art) {
 
 std::vector<RuleNote> maskedRevealRules(const SlotTheme& theme, const std::string& uncovering) {
     RuleNote scatter = scatterNote(theme);
-    scatter.text = "Two or more pay anywhere on the reels, times the total bet. Three or more win " +
-                   std::to_string(theme.config.freeGames.front()) + " free games, even during free games.";
+    scatter.text = "Two or more pay anywhere, times the total bet. Three or more win " +
+                   std::to_string(theme.config.freeGames.front()) + " free games, even in free games.";
     const RuleNote freeGames{theme.picture("cover"), "FREE GAMES",
                              "The reels stand still. " + uncovering + " Every win counts " +
                                  std::to_string(theme.config.bonusMulti) + " times."};
