@@ -68,7 +68,8 @@ std::vector<RuleNote> zulbarNotes(const SlotTheme& theme) {
             {"stack", "STACKED GEMS",
              "A reel often stops on two or three of one gem, so several lines can win at once. It never shows two "
              "diamonds or two rings."},
-            {"citrine", "RUNS", "Two citrines are enough to win; every other gem needs three. There is no wild in this game."},
+            {"citrine", "RUNS",
+             "Two citrines are enough to win; every other gem needs three. There is no wild in this game."},
             scatterNote(theme),
             gambleNote(),
             autoPlayNote()};
