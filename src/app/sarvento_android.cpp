@@ -129,7 +129,7 @@ void SarventoAndroid::onWriteFailure(const PropertiesEvent& event) {
 }
 
 void SarventoAndroid::onNotification(const NotificationEvent& event) {
-    if (gameClient_ == nullptr) {
+    if (!isStarted()) {
         startedWithNotificationEvent_ = event;
     } else if (!event.occurrence || bonusReceipt_.claim(*event.occurrence)) {
         gameClient_->showNotificationResult(event.extra.chips.value_or(0));

@@ -46,6 +46,7 @@ private:
     void bonusReceiptRead(const PropertiesEvent& event);
     void continueInitialization();
 
+    bool isStarted() const { return gameClient_ != nullptr; }
     void onReadFailure(const PropertiesEvent& event);
     void onWriteFailure(const PropertiesEvent& event);
     void saveTerminalData(const std::string& data);

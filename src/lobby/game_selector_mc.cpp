@@ -53,12 +53,12 @@ void GameSelectorMc::showPage(int page, Highlight highlight) {
     const int gameCount = std::min(GameClient::gamesNum - firstGame, gamesPerPage);
     const int currentSelect = highlight == Highlight::First ? 0 : gameCount - 1;
 
-    Clip& tiles = clip("buttons_frame_mc");
-    tiles.removeChildren();
+    Clip& gameBtns = clip("buttons_frame_mc");
+    gameBtns.removeChildren();
     for (int slot = 0; slot < gamesPerPage; ++slot) {
         const bool comingSoon = slot >= gameCount;
         const GameId gameId = comingSoon ? GameId::None : gamesRating[firstGame + slot];
-        auto& tile = tiles.addChild(std::make_unique<GameSelectorBtn>(gameId, holder_, comingSoon));
+        auto& tile = gameBtns.addChild(std::make_unique<GameSelectorBtn>(gameId, holder_, comingSoon));
         tile.moveTo({coordsX[slot], coordsY[slot] + coordsDY});
         if (slot == currentSelect) tile.highlight();
     }

@@ -12,7 +12,7 @@ InputInterface::InputInterface(const Buttons& buttons, Millis stickTime)
         button.clip("text_mc").gotoAndStop(i + 1);
         button.onPress = [this, i] { ctrlBtnOnPress(i); };
         button.onTap = [this, i] { ctrlBtnOnRelease(i); };
-        button.onRollOut = [this] { updateCtrlBtns(); };
+        button.onRollOut = [this] { ctrlBtnOnRollOut(); };
     }
     disableCtrlBtns();
 }

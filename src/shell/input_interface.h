@@ -52,6 +52,8 @@ private:
     void updateCtrlBtns();
     void ctrlBtnOnPress(int button);
     void ctrlBtnOnRelease(int button);
+    /// Sliding off a held button drops the press.
+    void ctrlBtnOnRollOut() { updateCtrlBtns(); }
 
     Buttons ctrlBtns_;
     Millis ctrlBtnStickTime_;

@@ -4,6 +4,11 @@
 #include "sound/sound_manager.h"
 
 namespace sarvento {
+namespace {
+
+constexpr int gambleAnnimationTotalFrames = 12;
+
+}  // namespace
 
 void GamblePanel::open(Callback whenInPlace) {
     Clip& panel = layer_.addInstance(titled("Gamble"));
@@ -15,7 +20,7 @@ void GamblePanel::open(Callback whenInPlace) {
     SoundManager::removeAllSounds();
     playSound("ShowGamble");
     const auto place = [this](double distance) { layer_.x = distance; };
-    slide("ShowGambleAnimation", panel.width(), place, std::move(whenInPlace));
+    slide("ShowGambleAnimation", gambleAnnimationTotalFrames, panel.width(), place, std::move(whenInPlace));
 }
 
 void GamblePanel::offerStep() {

@@ -3,6 +3,11 @@
 #include "sound/sound_manager.h"
 
 namespace sarvento {
+namespace {
+
+constexpr int infoPageAnimationTotalFrames = 12;
+
+}  // namespace
 
 std::string payFieldName(Symbol symbol, int length, bool doubled) {
     return "slot_" + std::to_string(symbol) + "_" + std::to_string(length) + (doubled ? "_double_txt" : "_txt");
@@ -15,7 +20,7 @@ void InfoPages::showNext(Callback whenInPlace) {
     Clip& currentInfoPage = layer_.addInstance(config.infoPagesClass[infoPageNum_]);
     if (infoPageNum_++ == 0) initPayTable(currentInfoPage);
     const auto place = [&currentInfoPage](double distance) { currentInfoPage.y = -distance; };
-    slide("InfoPageAnimation", currentInfoPage.height(), place, std::move(whenInPlace));
+    slide("InfoPageAnimation", infoPageAnimationTotalFrames, currentInfoPage.height(), place, std::move(whenInPlace));
 }
 
 void InfoPages::close() {

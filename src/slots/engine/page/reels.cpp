@@ -22,14 +22,14 @@ void Reels::initSlots() {
         reels[r].model = {hidden, column[TopRow], column[MiddleRow]};
         for (int row = BottomRow; row >= -1; --row) {
             Clip& slot = slotsLayer().addInstance(titled("Slot"), cellPosition(r, row));
-            reels[r].clips[row + 1] = &slot;
+            reels[r].slotsMc[row + 1] = &slot;
             dress(r, slot, row < 0 ? hidden : column[row]);
         }
     }
 }
 
 Clip& Reels::getSlotMc(int cell) const {
-    return *reels[reelOf(cell)].clips[rowOf(cell) + 1];
+    return *reels[reelOf(cell)].slotsMc[rowOf(cell) + 1];
 }
 
 Symbol Reels::hiddenSymbol(int reel) const {
@@ -72,10 +72,10 @@ void Reels::endScrolling() {
     }
     for (int r = 0; r < reelCount; ++r) {
         Reel& reel = reels[r];
-        if (reel.clips.back()->y == slotHeight * rowCount) wrap(r);
+        if (reel.slotsMc.back()->y == slotHeight * rowCount) wrap(r);
         if (reel.bounceStep == std::ssize(scrollingReverseArray)) continue;
         const double step = reel.countdown > landed ? scrollStepY : scrollingReverseArray[reel.bounceStep++];
-        for (Clip* slot : reel.clips) slot->y += step;
+        for (Clip* slot : reel.slotsMc) slot->y += step;
     }
 }
 
@@ -85,9 +85,9 @@ void Reels::wrap(int r) {
     --reel.countdown;
     const Symbol symbol = enteringSymbol(r);
     reel.model = {symbol, reel.model[0], reel.model[1]};
-    std::rotate(reel.clips.begin(), reel.clips.end() - 1, reel.clips.end());
-    reel.clips.front()->y = -slotHeight;
-    dress(r, *reel.clips.front(), symbol);
+    std::rotate(reel.slotsMc.begin(), reel.slotsMc.end() - 1, reel.slotsMc.end());
+    reel.slotsMc.front()->y = -slotHeight;
+    dress(r, *reel.slotsMc.front(), symbol);
 
     if (reel.countdown == topEnters && reel.landingSound.empty()) playSound("StopSpin");
     if (reel.countdown == landed) land(reel);
@@ -96,8 +96,11 @@ void Reels::wrap(int r) {
 void Reels::land(Reel& reel) {
     if (!reel.landingSound.empty()) playSound(std::exchange(reel.landingSound, {}));
     if (!reel.anticipates) return;
-    holder.intervalsHolder().addTimeout("PlayAddScrollSound", addScrollSoundInterval,
-                                        [this] { playSound(config.addScrollSound); });
+    holder.intervalsHolder().addTimeout("PlayAddScrollSound", addScrollSoundInterval, [this] { playAddScrollSound(); });
+}
+
+void Reels::playAddScrollSound() const {
+    playSound(config.addScrollSound);
 }
 
 Symbol Reels::enteringSymbol(int reel) const {

@@ -38,7 +38,7 @@ protected:
 
     struct Reel {
         /// From the top: the one that waits above the window, then the three rows.
-        std::array<Clip*, rowCount + 1> clips{};
+        std::array<Clip*, rowCount + 1> slotsMc{};
         /// The last three symbols that entered, newest first.
         Column model{};
         int countdown = landed;
@@ -65,6 +65,7 @@ private:
     void endScrolling();
     void wrap(int reel);
     void land(Reel& reel);
+    void playAddScrollSound() const;
 
     Callback onStop_;
 };

@@ -65,6 +65,7 @@ private:
     // slot_game_take.cpp
     void offerWin();
     void takeWin();
+    void takeWinAnimation(Credits collected);
     void showGamble();
     void offerGambleStep();
     void selectCard(CardColour guess);

@@ -23,11 +23,7 @@ void SlotGame::takeWin() {
     setGameStatus(GameStatus::Busy);
     round.take();
     dashboard.showText("");
-    const auto show = [this](Credits collected) {
-        const Credits rest = game.paid() - collected;
-        field("credits_txt").setNumber(holder.terminal().wholeCredits() - rest);
-        dashboard.showWin(rest);
-    };
+    const auto show = [this](Credits collected) { takeWinAnimation(collected); };
     const auto end = [this] {
         dashboard.showWinnerPaid(game.paid());
         holder.showCredits = [this] { showCredits(); };
@@ -35,6 +31,13 @@ void SlotGame::takeWin() {
         endRound();
     };
     startCountUp(holder, {titled("TakeWin"), game.paid(), show, end});
+}
+
+/// Reads the balance afresh, because a bonus may arrive during the count.
+void SlotGame::takeWinAnimation(Credits collected) {
+    const Credits rest = game.paid() - collected;
+    field("credits_txt").setNumber(holder.terminal().wholeCredits() - rest);
+    dashboard.showWin(rest);
 }
 
 void SlotGame::showGamble() {

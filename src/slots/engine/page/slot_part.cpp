@@ -4,7 +4,6 @@ namespace sarvento {
 namespace {
 
 constexpr Millis slideTickLength = 20ms;
-constexpr int slideTicks = 12;
 
 }  // namespace
 
@@ -31,13 +30,13 @@ void SlotPart::unblock(std::string_view action) const {
     holder.inputInterface().setCtrlBlocking(titled(action), false);
 }
 
-void SlotPart::slide(std::string_view action, double distance, std::function<void(double)> place,
+void SlotPart::slide(std::string_view action, int ticks, double distance, std::function<void(double)> place,
                      Callback onEnd) const {
     place(distance);
     addInterval(action, slideTickLength,
-                [this, action = std::string(action), distance, place = std::move(place), onEnd = std::move(onEnd),
-                 tick = 0]() mutable {
-                    if (++tick <= slideTicks) return place(roundHalfUp(distance * (slideTicks - tick) / slideTicks));
+                [this, action = std::string(action), ticks, distance, place = std::move(place),
+                 onEnd = std::move(onEnd), tick = 0]() mutable {
+                    if (++tick <= ticks) return place(roundHalfUp(distance * (ticks - tick) / ticks));
                     removeInterval(action);
                     onEnd();
                 });

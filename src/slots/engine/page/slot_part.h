@@ -22,8 +22,9 @@ protected:
     void block(std::string_view action) const;
     void unblock(std::string_view action) const;
 
-    /// Slides a panel in: `place` is given how far it still has to go, from `distance` down to 0.
-    void slide(std::string_view action, double distance, std::function<void(double)> place, Callback onEnd) const;
+    /// Slides a panel in over `ticks` steps: `place` is given how far it still has to go, from `distance` down to 0.
+    void slide(std::string_view action, int ticks, double distance, std::function<void(double)> place,
+               Callback onEnd) const;
 
     GameClient& holder;
     Clip& page;

@@ -37,8 +37,7 @@ void WinDisplay::animateCell(int cell) {
 }
 
 void WinDisplay::showWinAnimation(std::size_t winActionIndex) {
-    dashboard.clearEntry();
-    dashboard.hideLines();
+    hideWinAction();
     if (winActionIndex == winActions.size()) {
         unblock("ShowWin");
         return callSlot(onEnd_);
@@ -54,6 +53,11 @@ Millis WinDisplay::showWinAction(const WinAction& action) {
     if (isLine) dashboard.showLine(action.line, action.slots());
     const Symbol row = isLine ? config.rowFor(action.slot) : action.slot;
     return playWinSound(config.combsTimeoutIndexes[row][action.slots() - 1], action.win);
+}
+
+void WinDisplay::hideWinAction() const {
+    dashboard.clearEntry();
+    dashboard.hideLines();
 }
 
 void WinDisplay::showWinnerPaid(Credits win) {

@@ -21,6 +21,8 @@ protected:
     /// Shows an entry, and gives how long it stays. A game with entries of its own shows those itself.
     virtual Millis showWinAction(const WinAction& action);
 
+    /// Takes the entry on show off the dashboard. Its symbols play on.
+    void hideWinAction() const;
     /// Adds to the amount shown as won so far.
     void showWinnerPaid(Credits win);
     /// Plays one of the game's `combsSounds`, after a ring if the win is large, and gives how long that takes.

@@ -20,7 +20,7 @@ public:
     void spin(Callback onStop) override {
         // The symbols that wait above the window were dressed by the spin before, perhaps on the other side of a
         // series' start or end.
-        for (int r = 0; r < reelCount; ++r) dress(r, *reels[r].clips.front(), reels[r].model.front());
+        for (int r = 0; r < reelCount; ++r) dress(r, *reels[r].slotsMc.front(), reels[r].model.front());
         Reels::spin(std::move(onStop));
     }
 
