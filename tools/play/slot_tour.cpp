@@ -121,8 +121,11 @@ void tourFreeGames(VirtualGame& game, const Showcase& showcase, const Sight& see
     see("prompt");
 
     game.deal([&](SlotProperties& dealt) { showcase.dealFeature(dealt); });
-    if (record.rules.config().retriggers) game.deal(showcase.award());
-    game.dealLosses(2 * record.freeGames);
+    if (record.rules.config().retriggers) {
+        game.deal(showcase.award());
+        game.dealLosses(record.freeGames - 1);
+    }
+    game.dealLosses(record.freeGames - 1);
     game.press(Input::Start);
     game.wait(spinLength - 1s);
     film(

@@ -77,7 +77,7 @@ Clip& addSign(Clip& scene, const SlotTheme& theme) {
     constexpr Rect board{-160, 0, 320, 220};
     Clip& sign = scene.addClip("sign_mc", {stageCentre.x, reelWindow.y - 16});
     sign.addPicture(theme.picture("sign"), board);
-    scene.animate([&sign, board](int step) {
+    scene.animate([&sign](int step) {
         sign.pose = {.offset = {0, board.height * (overshoot(progress(step, 0, 11)) - 1)},
                      .rotation = 4 * swing(step, 24) * (1 - progress(step, 0, 72))};
     });
@@ -126,7 +126,7 @@ void addSnores(Clip& scene, const SlotTheme& theme) {
 void wordEnd(Clip& scene, const SlotTheme& theme) {
     Clip& sign = addSign(scene, theme);
     addSnores(scene, theme);
-    sign.addText("Your free games won", signLine(64, 26), headingStyle(theme.font, 22, white));
+    sign.addText("In all, you have won", signLine(64, 26), headingStyle(theme.font, 22, white));
     sign.addField("win_txt", signLine(116, 84), headingStyle(Font::Slab, 72, theme.palette.heading));
     sign.addText("CREDITS", signLine(173, 44), headingStyle(theme.font, 34, theme.palette.heading));
 }
