@@ -1,5 +1,6 @@
 #include "app/client_preloader.h"
 
+#include "movie/motion.h"
 #include "movie/widgets.h"
 
 namespace sarvento {
@@ -20,7 +21,26 @@ void drawNotice(Clip& notice, const std::string& reason) {
                    paragraphStyle(20, white, Align::Centre));
 }
 
+/// Wide enough for any screen; a narrower one cuts its sides.
+void buildPreloader(Clip& clip) {
+    constexpr Rect area{0, 0, 1760, 480};
+    constexpr Point sign{area.centre().x, 205};
+    clip.addBox(area, {.fill = {rgb(0x44188a), rgb(0x0b0826)}});
+    for (int i = 0; i < 70; ++i) {
+        const Point star{area.width * jitter(i, 1), 0.62 * area.height * jitter(i, 2)};
+        clip.addPicture("common/spark", Rect::around(star, 16, 16)).pose.zoom = 0.3 + 0.7 * jitter(i, 3);
+    }
+    clip.addPicture("preloader/sign", Rect::around(sign, 500, 150));
+    clip.addText("Opening the doors", Rect::around(sign + Point{0, 135}, 400, 44),
+                 headingStyle(Font::Script, 30, rgb(0xfff3d0)));
+    clip.extent = area;
+}
+
 }  // namespace
+
+void addPreloaderClip(Library& library) {
+    library.addClip("ClientPreloader", buildPreloader);
+}
 
 ClientPreloader::ClientPreloader(double displayWidth, double displayHeight) : Clip("ClientPreloader") {
     const double fittedWidth = std::floor(displayHeight * width() / height());

@@ -13,4 +13,6 @@ public:
     void showFailure(const std::string& reason);
 };
 
+void addPreloaderClip(Library& library);
+
 }  // namespace sarvento

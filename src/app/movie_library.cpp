@@ -1,9 +1,9 @@
 #include "app/movie_library.h"
 
+#include "app/client_preloader.h"
 #include "bonus/bonus_clips.h"
 #include "lobby/lobby_clips.h"
 #include "movie/music/shared_sounds.h"
-#include "runtime/display/clip.h"
 #include "shell/host_clips.h"
 #include "slots/engine/cabinet/line_clips.h"
 #include "slots/games/game_pages.h"
@@ -13,7 +13,7 @@ namespace sarvento {
 const Library& movieLibrary() {
     static const Library movie = [] {
         Library library;
-        library.addClip("ClientPreloader", [](Clip& clip) { clip.addPictureAt("preloader/picture"); });
+        addPreloaderClip(library);
         addHostClips(library);
         addLobbyClips(library);
         addBonusClips(library);

@@ -84,7 +84,8 @@ void addShower(Clip& clip, Rect area, std::string_view picture, int count, int p
 }
 
 void addRays(Clip& clip, Point centre, double radius, int period) {
-    Graphic& rays = clip.addPicture("common/rays", Rect::around(centre, 2 * radius, 2 * radius));
+    Graphic& rays = clip.addPicture("common/rays", Rect::around(centre, radius, radius));
+    rays.pose.zoom = 2;  // Light may be soft, and a small picture is ready within the frame that first needs it.
     rays.blend = Blend::Add;
     clip.animate([=, &rays](int step) { rays.pose.rotation = 360.0 / raysInPicture * (step % period) / period; });
 }

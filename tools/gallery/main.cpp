@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/client_preloader.h"
 #include "gallery/album.h"
 #include "gallery/bonus_chapters.h"
 #include "lobby/game_selector_mc.h"
@@ -39,9 +40,7 @@ void addScreens(Album& album) {
         album.addPicture("screens", std::string(name) + "_lobby");
         game.open(GameId::Korvane);
         album.addPicture("screens", std::string(name) + "_game");
-        Clip& preloader = Stage::current().show(std::make_unique<Clip>("ClientPreloader"));
-        preloader.scaleX = preloader.scaleY = size.height / preloader.height();
-        preloader.x = (size.width - preloader.width()) / 2;
+        Stage::current().show(std::make_unique<ClientPreloader>(size.width, size.height));
         album.addPicture("screens", std::string(name) + "_preloader");
     }
     VirtualGame game({.terminalData = "9876543210980#20000#0,0,0,1#3#1800000000"});
