@@ -21,19 +21,30 @@ void drawNotice(Clip& notice, const std::string& reason) {
                    paragraphStyle(20, white, Align::Centre));
 }
 
-/// Wide enough for any screen; a narrower one cuts its sides.
-void buildPreloader(Clip& clip) {
-    constexpr Rect area{0, 0, 1760, 480};
-    constexpr Point sign{area.centre().x, 205};
-    clip.addBox(area, {.fill = {rgb(0x44188a), rgb(0x0b0826)}});
+constexpr Rect pictureArea{0, 0, 1760, 480};  // Wide enough for any screen; a narrower one cuts its sides.
+
+void addSignUnderStars(Clip& clip) {
+    constexpr Point sign{pictureArea.centre().x, 205};
     for (int i = 0; i < 70; ++i) {
-        const Point star{area.width * jitter(i, 1), 0.62 * area.height * jitter(i, 2)};
+        const Point star{pictureArea.width * jitter(i, 1), 300 * jitter(i, 2)};
         clip.addPicture("common/spark", Rect::around(star, 16, 16)).pose.zoom = 0.3 + 0.7 * jitter(i, 3);
     }
     clip.addPicture("preloader/sign", Rect::around(sign, 500, 150));
     clip.addText("Opening the doors", Rect::around(sign + Point{0, 135}, 400, 44),
                  headingStyle(Font::Script, 30, rgb(0xfff3d0)));
-    clip.extent = area;
+}
+
+/// The sign fades in after a moment, so that a quick start neither waits for it nor flashes it.
+void buildPreloader(Clip& clip) {
+    constexpr int fadeFrom = 3;
+    constexpr int fadeTo = 9;
+    clip.extent = pictureArea;
+    clip.addBox(pictureArea, {.fill = {rgb(0x44188a), rgb(0x0b0826)}});
+    Clip& sign = clip.addClip();
+    addSignUnderStars(sign);
+    sign.addScene({.frames = fadeTo + 1, .ending = Ending::Stop});
+    sign.animate([&sign](int step) { sign.pose.alpha = progress(step, fadeFrom, fadeTo); });
+    sign.play();
 }
 
 }  // namespace

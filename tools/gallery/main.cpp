@@ -41,6 +41,7 @@ void addScreens(Album& album) {
         game.open(GameId::Korvane);
         album.addPicture("screens", std::string(name) + "_game");
         Stage::current().show(std::make_unique<ClientPreloader>(size.width, size.height));
+        game.wait(1s);
         album.addPicture("screens", std::string(name) + "_preloader");
     }
     VirtualGame game({.terminalData = "9876543210980#20000#0,0,0,1#3#1800000000"});

@@ -7,6 +7,13 @@
 
 namespace sarvento {
 
+std::vector<SymbolArt> ranksThen(Rank lowest, std::initializer_list<SymbolArt> pictures) {
+    std::vector<SymbolArt> symbols{{"nine"}, {"ten"}, {"jack"}, {"queen"}, {"king"}, {"ace"}};
+    symbols.erase(symbols.begin(), symbols.begin() + static_cast<int>(lowest));
+    symbols.insert(symbols.end(), pictures);
+    return symbols;
+}
+
 void addSlotClips(Library& library, SlotTheme theme) {
     // The library's builders share the theme, so it outlives every clip that refers to it.
     const auto shared = std::make_shared<const SlotTheme>(std::move(theme));

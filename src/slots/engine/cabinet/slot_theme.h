@@ -18,6 +18,11 @@ struct SymbolArt {
     std::string note;
 };
 
+enum class Rank { Nine, Ten };
+
+/// The card ranks from `lowest` up, whose pictures are "nine" to "ace", followed by a game's picture symbols.
+std::vector<SymbolArt> ranksThen(Rank lowest, std::initializer_list<SymbolArt> pictures);
+
 /// One paragraph of a rules page.
 struct RuleNote {
     std::string picture;

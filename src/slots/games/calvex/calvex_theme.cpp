@@ -69,19 +69,13 @@ void addCalvexAssets(Library& library) {
                      .caption = rgb(0x8fe4f4),
                      .heading = {rgb(0xfff27a), rgb(0xffb80c)}};
     theme.font = Font::Display;
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"nut", Motion::Flip},
-                     {"battery", Motion::Bounce},
-                     {"magnet", Motion::Shake},
-                     {"bulb", Motion::Swing},
-                     {"chip", Motion::Pulse},
-                     {"robot", Motion::Bounce, standardWildNote},
-                     {"coil", Motion::Shake, standardScatterNote}};
+    theme.symbols = ranksThen(Rank::Nine, {{"nut", Motion::Flip},
+                                           {"battery", Motion::Bounce},
+                                           {"magnet", Motion::Shake},
+                                           {"bulb", Motion::Swing},
+                                           {"chip", Motion::Pulse},
+                                           {"robot", Motion::Bounce, standardWildNote},
+                                           {"coil", Motion::Shake, standardScatterNote}});
     theme.rulePages = {maskedRevealRules(theme, "Iris shutters hide each result and wind open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {ringOfLamps(), buildShutter});

@@ -31,17 +31,13 @@ void addFendrakAssets(Library& library) {
                      .wellBorder = rgb(0x5a8a44),
                      .caption = rgb(0xe0cc98)};
     theme.font = Font::Serif;
-    theme.symbols = {{"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"candle", Motion::Pulse},
-                     {"hourglass", Motion::Swing},
-                     {"flask", Motion::Shake},
-                     {"owl", Motion::Bounce},
-                     {"book", Motion::Float,
-                      "Wild and scatter. Pays anywhere. Three or more win 10 free games with a special symbol."}};
+    theme.symbols = ranksThen(
+        Rank::Ten, {{"candle", Motion::Pulse},
+                    {"hourglass", Motion::Swing},
+                    {"flask", Motion::Shake},
+                    {"owl", Motion::Bounce},
+                    {"book", Motion::Float,
+                     "Wild and scatter. Pays anywhere. Three or more win 10 free games with a special symbol."}});
     theme.rulePages = {rulesOf(theme)};
     theme.confetti = "emerald";
     theme.winPlate = Paint{rgb(0x4a2410), rgb(0x1c0c04)};

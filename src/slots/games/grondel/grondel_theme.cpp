@@ -49,17 +49,13 @@ void addGrondelAssets(Library& library) {
                     .decorateFrame = addGardenTop,
                     .decorateFront = addGardenParty,
                     .hasBanner = false};
-    theme.symbols = {{"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"acorn", Motion::Shake},
-                     {"mushroom", Motion::Bounce},
-                     {"can", Motion::Swing},
-                     {"sunflower", Motion::Pulse, "Replaces all but key and beetle."},
-                     {"key", Motion::Swing, "Counts from the leftmost reel. Three or more win 10 free games."},
-                     {"beetle", Motion::Pulse, "In free games it doubles your whole total so far."}};
+    theme.symbols =
+        ranksThen(Rank::Ten, {{"acorn", Motion::Shake},
+                              {"mushroom", Motion::Bounce},
+                              {"can", Motion::Swing},
+                              {"sunflower", Motion::Pulse, "Replaces all but key and beetle."},
+                              {"key", Motion::Swing, "Counts from the leftmost reel. Three or more win 10 free games."},
+                              {"beetle", Motion::Pulse, "In free games it doubles your whole total so far."}});
     theme.rulePages = {gardenRules(theme)};
     addSlotClips(library, theme);
     addGrondelSounds(library, theme.config);

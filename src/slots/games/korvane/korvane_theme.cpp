@@ -9,19 +9,13 @@ namespace sarvento {
 
 void addKorvaneAssets(Library& library) {
     SlotTheme theme{.id = GameId::Korvane, .config = korvaneRules().config(), .folder = "korvane"};
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"chart", Motion::Flip},
-                     {"crescent", Motion::Swing},
-                     {"telescope", Motion::Bounce},
-                     {"planet", Motion::Float},
-                     {"orrery", Motion::Swing},
-                     {"sun", Motion::Pulse, standardWildNote},
-                     {"comet", Motion::Shake, standardScatterNote}};
+    theme.symbols = ranksThen(Rank::Nine, {{"chart", Motion::Flip},
+                                           {"crescent", Motion::Swing},
+                                           {"telescope", Motion::Bounce},
+                                           {"planet", Motion::Float},
+                                           {"orrery", Motion::Swing},
+                                           {"sun", Motion::Pulse, standardWildNote},
+                                           {"comet", Motion::Shake, standardScatterNote}});
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "star";
     addSlotClips(library, theme);

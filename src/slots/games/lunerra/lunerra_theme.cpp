@@ -87,19 +87,14 @@ RuleNote lighthouseNote(const SlotTheme& theme) {
 void addLunerraAssets(Library& library) {
     SlotTheme theme{.id = GameId::Lunerra, .config = lunerraRules().config(), .folder = "lunerra"};
     theme.palette = deepWater;
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"knot", Motion::Shake},
-                     {"lifebuoy", Motion::Bounce},
-                     {"anchor", Motion::Swing},
-                     {"wheel", Motion::Swing},
-                     {"boat", Motion::Float},
-                     {"lighthouse", Motion::Pulse, "Three cells high. Stands in for all but the scatter."},
-                     {"compass", Motion::Shake, "Pays anywhere. Three or more win 20 free games."}};
+    theme.symbols =
+        ranksThen(Rank::Nine, {{"knot", Motion::Shake},
+                               {"lifebuoy", Motion::Bounce},
+                               {"anchor", Motion::Swing},
+                               {"wheel", Motion::Swing},
+                               {"boat", Motion::Float},
+                               {"lighthouse", Motion::Pulse, "Three cells high. Stands in for all but the scatter."},
+                               {"compass", Motion::Shake, "Pays anywhere. Three or more win 20 free games."}});
     theme.rulePages = {{linesNote(theme), lighthouseNote(theme), scatterNote(theme), freeGamesNote(theme), gambleNote(),
                         autoPlayNote()}};
     theme.confetti = "starfish";

@@ -61,19 +61,13 @@ void addPelloriaAssets(Library& library) {
                     .folder = "pelloria",
                     .palette = raspberryAndMint,
                     .font = Font::Script};
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"macaron", Motion::Bounce},
-                     {"doughnut", Motion::Flip},
-                     {"cupcake", Motion::Bounce},
-                     {"teapot", Motion::Swing},
-                     {"slice", Motion::Float},
-                     {"cake", Motion::Pulse, standardWildNote},
-                     {"gift", Motion::Shake, standardScatterNote}};
+    theme.symbols = ranksThen(Rank::Nine, {{"macaron", Motion::Bounce},
+                                           {"doughnut", Motion::Flip},
+                                           {"cupcake", Motion::Bounce},
+                                           {"teapot", Motion::Swing},
+                                           {"slice", Motion::Float},
+                                           {"cake", Motion::Pulse, standardWildNote},
+                                           {"gift", Motion::Shake, standardScatterNote}});
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "sweet";
     theme.winPlate = Paint{rgb(0x0e8c78), rgb(0x064a48)};

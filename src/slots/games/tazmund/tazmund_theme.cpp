@@ -28,19 +28,13 @@ constexpr Band smiths{
 
 void addTazmundAssets(Library& library) {
     SlotTheme theme{.id = GameId::Tazmund, .config = tazmundRules().config(), .folder = "tazmund", .palette = basalt};
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"tongs", Motion::Float},
-                     {"hammer", Motion::Swing},
-                     {"anvil", Motion::Bounce},
-                     {"helmet", Motion::Swing},
-                     {"shield", Motion::Flip},
-                     {"sword", Motion::Pulse, standardWildNote},
-                     {"volcano", Motion::Shake, standardScatterNote}};
+    theme.symbols = ranksThen(Rank::Nine, {{"tongs", Motion::Float},
+                                           {"hammer", Motion::Swing},
+                                           {"anvil", Motion::Bounce},
+                                           {"helmet", Motion::Swing},
+                                           {"shield", Motion::Flip},
+                                           {"sword", Motion::Pulse, standardWildNote},
+                                           {"volcano", Motion::Shake, standardScatterNote}});
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "ember";
     addSlotClips(library, theme);

@@ -57,19 +57,13 @@ Score gatheringSteam(Millis length) {
 void addUstrelAssets(Library& library) {
     SlotTheme theme{
         .id = GameId::Ustrel, .config = ustrelRules().config(), .folder = "ustrel", .palette = greenAndWood};
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"ticket", Motion::Flip},
-                     {"whistle", Motion::Shake},
-                     {"lamp", Motion::Swing},
-                     {"watch", Motion::Swing},
-                     {"carriage", Motion::Bounce},
-                     {"locomotive", Motion::Pulse, standardWildNote},
-                     {"bell", Motion::Swing, standardScatterNote}};
+    theme.symbols = ranksThen(Rank::Nine, {{"ticket", Motion::Flip},
+                                           {"whistle", Motion::Shake},
+                                           {"lamp", Motion::Swing},
+                                           {"watch", Motion::Swing},
+                                           {"carriage", Motion::Bounce},
+                                           {"locomotive", Motion::Pulse, standardWildNote},
+                                           {"bell", Motion::Swing, standardScatterNote}});
     theme.rulePages = {standardRules(theme)};
     theme.confetti = "flower";
     theme.winPlate = Paint{rgb(0x1c64c0), rgb(0x0c2c68)};

@@ -35,19 +35,13 @@ void addVireldaAssets(Library& library) {
                      .wellBorder = rgb(0xb8603c),
                      .caption = rgb(0xf5bca0)};
     theme.font = Font::Serif;
-    theme.symbols = {{"nine"},
-                     {"ten"},
-                     {"jack"},
-                     {"queen"},
-                     {"king"},
-                     {"ace"},
-                     {"fan", Motion::Swing},
-                     {"drumAndSticks", Motion::Bounce},
-                     {"kite", Motion::Float},
-                     {"blossom", Motion::Pulse},
-                     {"koi", Motion::Swing},
-                     {"lantern", Motion::Float, standardWildNote},
-                     {"firework", Motion::Shake, standardScatterNote}};
+    theme.symbols = ranksThen(Rank::Nine, {{"fan", Motion::Swing},
+                                           {"drumAndSticks", Motion::Bounce},
+                                           {"kite", Motion::Float},
+                                           {"blossom", Motion::Pulse},
+                                           {"koi", Motion::Swing},
+                                           {"lantern", Motion::Float, standardWildNote},
+                                           {"firework", Motion::Shake, standardScatterNote}});
     theme.rulePages = {maskedRevealRules(theme, "Paper screens hide each result and slide open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {{{10, 14}, {26, 14}, {42, 14}, {58, 14}, {74, 14}, {90, 14}}, buildScreens});
