@@ -5,9 +5,9 @@
 
 #include "platform/render/renderer.h"
 #include "platform/render/surface.h"
-#include "platform/window/input.h"
 #include "platform/window/letterbox.h"
 #include "platform/window/quit_signals.h"
+#include "platform/window/window_input.h"
 
 namespace sarvento {
 namespace {
@@ -106,7 +106,7 @@ Size Window::pixelSize() const {
 }
 
 void Window::run(Runtime& runtime) {
-    Input input(parts_->native, runtime);
+    WindowInput input(parts_->native, runtime);
     for (Pacer pacer(runtime.loop()); !parts_->isQuitting; pacer.sleep()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) return;

@@ -10,9 +10,9 @@ namespace sarvento {
 
 /// Turns SDL's events into the game's: one pointer at a time, and coming back to the foreground. Only source files
 /// include this.
-class Input {
+class WindowInput {
 public:
-    Input(const NativeWindow& window, Runtime& runtime)
+    WindowInput(const NativeWindow& window, Runtime& runtime)
         : window_(window), runtime_(runtime), stage_(runtime.service<Stage>()) {}
 
     void handle(const SDL_Event& event);

@@ -1,4 +1,4 @@
-#include "platform/window/input.h"
+#include "platform/window/window_input.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 namespace sarvento {
 
-void Input::handle(const SDL_Event& event) {
+void WindowInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -28,18 +28,18 @@ void Input::handle(const SDL_Event& event) {
     }
 }
 
-void Input::handleMouse(Action action, Uint32 device, int x, int y) {
+void WindowInput::handleMouse(Action action, Uint32 device, int x, int y) {
     if (device == SDL_TOUCH_MOUSEID) return;  // SDL's echo of a touch.
     const Size size = window_.size();
     handlePointer(action, {SDL_MOUSE_TOUCHID, 0}, {(x + 0.5) / size.width, (y + 0.5) / size.height});
 }
 
-void Input::handleFinger(Action action, const SDL_TouchFingerEvent& finger) {
+void WindowInput::handleFinger(Action action, const SDL_TouchFingerEvent& finger) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's echo of the mouse.
     handlePointer(action, {finger.touchId, finger.fingerId}, {finger.x, finger.y});
 }
 
-void Input::handlePointer(Action action, Pointer pointer, Point share) {
+void WindowInput::handlePointer(Action action, Pointer pointer, Point share) {
     const Point position = Letterbox(stage_.size, window_.pixelSize()).toStage(share);
     const bool isOnStage = Rect{0, 0, stage_.size.width, stage_.size.height}.contains(position);
     if (action == Action::Press && isOnStage && !pressing_) pressing_ = pointer;
@@ -50,7 +50,7 @@ void Input::handlePointer(Action action, Pointer pointer, Point share) {
     stage_.pointerUp(position);
 }
 
-void Input::handleWindow(const SDL_WindowEvent& event) {
+void WindowInput::handleWindow(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
         isInBackground_ = true;
         pressing_.reset();
