@@ -40,11 +40,9 @@ void buildPreloader(Clip& clip) {
     constexpr int fadeTo = 9;
     clip.extent = pictureArea;
     clip.addBox(pictureArea, {.fill = {rgb(0x44188a), rgb(0x0b0826)}});
-    Clip& sign = clip.addClip();
+    Clip& sign = addOneShot(clip, fadeTo + 1);
     addSignUnderStars(sign);
-    sign.addScene({.frames = fadeTo + 1, .ending = Ending::Stop});
     sign.animate([&sign](int step) { sign.pose.alpha = progress(step, fadeFrom, fadeTo); });
-    sign.play();
 }
 
 }  // namespace

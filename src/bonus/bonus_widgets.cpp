@@ -22,12 +22,10 @@ void showUsable(Clip& key, bool usable) {
 
 Clip& addFlourish(Clip& parent, int frames) {
     constexpr int fadeFrames = 6;
-    Clip& flourish = parent.addClip();
-    flourish.addScene({.frames = frames, .ending = Ending::Stop});
+    Clip& flourish = addOneShot(parent, frames);
     flourish.animate([&flourish, frames](int step) {
         flourish.pose.alpha = progress(std::min(step, frames - 1 - step), 0, fadeFrames);
     });
-    flourish.play();
     return flourish;
 }
 

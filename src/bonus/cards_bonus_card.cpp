@@ -17,14 +17,12 @@ constexpr int fallingFrames = 4;
 constexpr int settlingFrames = 4;
 
 void addDealtBack(Clip& card) {
-    Clip& flight = card.addClip();
-    flight.addScene({.frames = flightFrames, .ending = Ending::Stop});
+    Clip& flight = addOneShot(card, flightFrames);
     Graphic& back = flight.addPicture("cards/back", cardArea);
     flight.animate([&card, &back](int step) {
         const double toGo = 1 - easeOut(progress(step, 0, flightFrames - 1));
         back.pose = {.offset = (dealer - Point{card.x, card.y}) * toGo, .zoom = 1 + 0.2 * toGo, .rotation = -80 * toGo};
     });
-    flight.play();
 }
 
 /// `upright` runs from 0, flat on the table, to 1, on its edge.

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double fullTurn = 2 * std::numbers::pi;
 constexpr int raysInPicture = 12;
+constexpr double particleSize = 26;
 
 /// Where in its cycle, from 0 to 1, the `index`th of `count` evenly staggered things is.
 double staggered(int step, int period, int index, int count) {
@@ -43,11 +44,34 @@ double jitter(int index, int salt) {
     return SeededRandom(static_cast<std::uint64_t>(index) * 1000 + salt).uniform();
 }
 
+double evenSpread(int index) {
+    constexpr double goldenSection = 0.618;
+    return std::fmod(index * goldenSection, 1.0);
+}
+
 Clip& addLoop(Clip& parent, int frames, Point position) {
     Clip& loop = parent.addClip({}, position);
     loop.addScene({.frames = frames, .ending = Ending::Loop});
     loop.play();
     return loop;
+}
+
+Clip& addOneShot(Clip& parent, int frames) {
+    Clip& shot = parent.addClip();
+    shot.addScene({.frames = frames, .ending = Ending::Stop});
+    shot.play();
+    return shot;
+}
+
+Clip& addFollower(Clip& parent, Clip& leader, int frames, std::string name) {
+    Clip& follower = parent.addClip(std::move(name));
+    follower.addScene({.frames = frames});
+    leader.animate([&follower](int step) { follower.gotoAndStop(step + 1); });
+    return follower;
+}
+
+Graphic& addParticle(Clip& clip, std::string_view picture, Point centre) {
+    return clip.addPicture(picture, Rect::around(centre, particleSize, particleSize));
 }
 
 Graphic& addGlow(Clip& clip, Rect area) {
@@ -59,7 +83,7 @@ Graphic& addGlow(Clip& clip, Rect area) {
 void addSparkles(Clip& clip, Rect area, int count, int period) {
     for (int i = 0; i < count; ++i) {
         const Point at{area.x + area.width * (i + jitter(i, count)) / count, area.y + area.height * jitter(i, period)};
-        Graphic& spark = clip.addPicture("common/spark", Rect::around(at, 26, 26));
+        Graphic& spark = addParticle(clip, "common/spark", at);
         clip.animate([=, &spark](int step) {
             const double life = progress(std::fmod(1.0 * step / period + i * 0.382, 1.0), 0, 0.6);
             spark.pose = {.zoom = wave(life, 1), .rotation = 90 * life};
@@ -68,14 +92,13 @@ void addSparkles(Clip& clip, Rect area, int count, int period) {
 }
 
 void addShower(Clip& clip, Rect area, std::string_view picture, int count, int period) {
-    constexpr double size = 26;
     for (int i = 0; i < count; ++i) {
-        const double x = area.x + (area.width - size) * std::fmod(i * 0.618, 1.0);
-        Graphic& piece = clip.addPicture(picture, {x, area.y - size, size, size});
+        const double x = area.x + (area.width - particleSize) * evenSpread(i);
+        Graphic& piece = clip.addPicture(picture, {x, area.y - particleSize, particleSize, particleSize});
         clip.animate([=, &piece](int step) {
             const double fall = staggered(step, period, i, count);
             piece.pose = {
-                .offset = {8 * swing(fall + jitter(i, 1), 1), (area.height + size) * fall * (0.4 + 0.6 * fall)},
+                .offset = {8 * swing(fall + jitter(i, 1), 1), (area.height + particleSize) * fall * (0.4 + 0.6 * fall)},
                 .zoom = 0.65 + 0.35 * jitter(i, 2),
                 .stretchX = 0.25 + 0.75 * wave(fall + jitter(i, 3), 0.34),
                 .rotation = 360 * jitter(i, 4) + 140 * fall};

@@ -24,6 +24,8 @@ double easeOut(double t);
 double overshoot(double t);
 /// An arbitrary but fixed value in [0, 1) for each pair.
 double jitter(int index, int salt);
+/// A value in [0, 1) that lies well away from those of the indexes before it.
+double evenSpread(int index);
 
 inline Point lerp(Point from, Point to, double t) {
     return from + (to - from) * t;
@@ -31,6 +33,13 @@ inline Point lerp(Point from, Point to, double t) {
 
 /// A child clip that plays round and round. Its animators run from 0 to `frames` - 1.
 Clip& addLoop(Clip& parent, int frames, Point position = {});
+/// A child clip that plays once, and stays on its last frame.
+Clip& addOneShot(Clip& parent, int frames);
+/// A child clip that never plays itself, but shows the step that `leader` is on.
+Clip& addFollower(Clip& parent, Clip& leader, int frames, std::string name = {});
+
+/// A spark, a coin or the like. All have one size and differ by their pose, so that each picture is rasterised once.
+Graphic& addParticle(Clip& clip, std::string_view picture, Point centre);
 
 // Each effect moves with the timeline of `clip`, and repeats after `period` steps.
 

@@ -23,18 +23,14 @@ void addRestlessBack(Clip& card, Rect area) {
     back.animate([&picture](int step) {
         picture.pose = {.offset = {0, -3 * wave(step, frames / 2.0)}, .rotation = 2.5 * swing(step, frames)};
     });
-    Clip& glitter = addLoop(back, frames);
+    Clip& glitter = addFollower(back, back, frames);
     addSparkles(glitter, area.inset(14), 3, frames);
-    back.animate([&back, &glitter](int step) {
-        glitter.gotoAndStop(step + 1);
-        glitter.visible = back.isPlaying();
-    });
+    back.animate([&back, &glitter](int /*step*/) { glitter.visible = back.isPlaying(); });
 }
 
 void addTurningFace(Clip& card, Rect area, Card face) {
     constexpr int frames = 7;
-    Clip& turn = card.addClip();
-    turn.addScene({.frames = frames, .ending = Ending::Stop});
+    Clip& turn = addOneShot(card, frames);
     Graphic& back = turn.addPicture("cards/back", area);
     Graphic& front = turn.addPicture(suitPicture(face) + "_ace", area);
     turn.animate([&back, &front](int step) {
@@ -44,7 +40,6 @@ void addTurningFace(Clip& card, Rect area, Card face) {
         back.pose = {.zoom = lift, .stretchX = std::max(-facing, 0.0)};
         front.pose = {.zoom = lift, .stretchX = std::max(facing, 0.0)};
     });
-    turn.play();
 }
 
 }  // namespace

@@ -81,11 +81,9 @@ TextField& addBannerLine(Clip& frame, const std::string& name, double y, const T
     TextField& line = frame.addField(name, area, style);
     line.setText(text);
 
-    Clip& pop = frame.addClip();
-    pop.addScene({.frames = popFrames, .ending = Ending::Stop});
+    Clip& pop = addOneShot(frame, popFrames);
     const double delay = 10 * y / bannerArea.height;
     pop.animate([&line, delay](int step) { line.pose.zoom = overshoot(progress(step, delay - 2, delay + 9)); });
-    pop.play();
     return line;
 }
 

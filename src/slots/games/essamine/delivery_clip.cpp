@@ -60,7 +60,7 @@ void addTrail(Clip& flight, const Route& route) {
     constexpr int life = 10;
     for (int born = 1; born + life <= route.end; ++born) {
         const Point at = route.at(born) + Point{60, 60 * jitter(born, 1) - 40} * flyingScale;
-        Graphic& spark = flight.addPicture("common/spark", Rect::around(at, 26, 26));
+        Graphic& spark = addParticle(flight, "common/spark", at);
         flight.animate([born, &spark](int step) {
             const double age = progress(step, born, born + life);
             spark.pose = {.offset = {0, 24 * age}, .zoom = step > born ? 1.1 * (1 - age) : 0, .rotation = 120 * age};
@@ -92,7 +92,7 @@ void addLittleHearts(Clip& flight, const Route& route) {
     for (int i = 0; i < count; ++i) {
         const bool large = i % 2 == 0;
         const Point reach = Matrix::rotation(360.0 * i / count) * Point{0, large ? -92.0 : -70.0};
-        Graphic& heart = flight.addPicture("essamine/little_heart", Rect::around(route.target, 26, 26));
+        Graphic& heart = addParticle(flight, "essamine/little_heart", route.target);
         flight.animate([=, &heart](int step) {
             const double age = burstAge(route, step);
             heart.pose = {.offset = reach * (0.2 + 0.8 * easeOut(age)) + Point{0, 14 * age * age},

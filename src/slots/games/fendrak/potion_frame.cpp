@@ -49,7 +49,7 @@ void addBubbles(Clip& scene, Clip& liquid, Rect window, int reel) {
     constexpr int bubbles = 9;
     for (int i = 0; i < bubbles; ++i) {
         const Point foot{window.x + window.width * (i + 0.5) / bubbles, window.bottom() + 12};
-        Graphic& bubble = liquid.addPicture("fendrak/bubble", Rect::around(foot, 26, 26));
+        Graphic& bubble = addParticle(liquid, "fendrak/bubble", foot);
         scene.animate([=, &bubble, phase = jitter(i, reel), size = jitter(reel, i + reelCount)](int step) {
             const double t = 1.0 * step / fillFrames;
             const double rise = std::fmod(phase + (1.5 * t + 3 * t * t) * (0.7 + 0.6 * size), 1.0);
@@ -124,12 +124,8 @@ Clip& addPiece(Clip& frame, const char* name, ClipBuilder filling) {
 /// A separator stands still on its label, so a clip inside it does the filling.
 void addSeparator(Clip& frame, int index) {
     const Rect tube = uprightTube(cellArea(index, TopRow).right() + slotDeltaX / 2, reelWindow.height - 14);
-    addPiece(frame, frameSeparators[index], [tube](Clip& scene) {
-        Clip& filling = scene.addClip();
-        filling.addScene({.frames = fillFrames, .ending = Ending::Stop});
-        addClimbingPotion(filling, tube);
-        filling.play();
-    });
+    addPiece(frame, frameSeparators[index],
+             [tube](Clip& scene) { addClimbingPotion(addOneShot(scene, fillFrames), tube); });
 }
 
 void addTop(Clip& frame) {

@@ -46,7 +46,7 @@ Stance hover(double beat) {
 
 /// Blossom that the beetle lets fall on a beat of its figure of eight.
 void addFallingBlossom(Clip& clip, const BeatAt& beatAt, double dropped, const char* picture) {
-    Graphic& blossom = clip.addPicture(picture, Rect::around(onEight(dropped), 26, 26));
+    Graphic& blossom = addParticle(clip, picture, onEight(dropped));
     clip.animate([=, &blossom](int step) {
         const double age = progress(beatAt(step) - eightStart - dropped, 0, 4);
         blossom.pose = {.offset = {0, 110 * age * age}, .zoom = std::min(2 * arc(age), 1.0), .rotation = 200 * age};

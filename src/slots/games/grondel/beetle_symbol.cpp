@@ -68,8 +68,8 @@ void addSum(Clip& stage, const SlotTheme& theme, const BeatAt& sinceClimax) {
 void addCoinBurst(Clip& stage, const BeatAt& sinceClimax) {
     constexpr int coins = 22;
     for (int i = 0; i < coins; ++i) {
-        Graphic& coin = stage.addPicture("common/coin", Rect::around(medalCentre, 26, 26));
-        const Point thrown{620 * (std::fmod(i * 0.618, 1.0) - 0.5), -170 * jitter(i, 1)};
+        Graphic& coin = addParticle(stage, "common/coin", medalCentre);
+        const Point thrown{620 * (evenSpread(i) - 0.5), -170 * jitter(i, 1)};
         stage.animate([=, &coin](int step) {
             const double t = progress(sinceClimax(step) - 0.1 * i, 0, 4);
             coin.visible = t > 0 && t < 1;
@@ -78,17 +78,9 @@ void addCoinBurst(Clip& stage, const BeatAt& sinceClimax) {
     }
 }
 
-/// A clip that stands still, but whose animators follow the timeline of `leader`.
-Clip& addFollower(Clip& leader, const std::string& name, int frames) {
-    Clip& follower = leader.addClip(name);
-    follower.addScene({.frames = frames});
-    leader.animate([&follower](int step) { follower.gotoAndStop(step + 1); });
-    return follower;
-}
-
 void addStage(Clip& show, const SlotTheme& theme, const Dance& dance, const BeatAt& beatAt) {
     const BeatAt sinceClimax = [beatAt, &dance](int step) { return beatAt(step) - dance.climax; };
-    Clip& stage = addFollower(show, "stage_mc", show.totalFrames());
+    Clip& stage = addFollower(show, show, show.totalFrames(), "stage_mc");
     stage.addPicture(theme.picture("scene"), pageArea);
     addCoinBurst(stage, sinceClimax);
     addSum(stage, theme, sinceClimax);
@@ -104,7 +96,7 @@ void addDance(Clip& clip, const SlotTheme& theme, const std::string& label, cons
         // The show is laid out in page units, whichever cell the beetle is in.
         const Point corner{reelWindow.x + scene.parent()->x, reelWindow.y + scene.parent()->y};
         const Point cell = corner + symbolArea.centre();
-        Clip& show = addFollower(scene, "show_mc", frames);
+        Clip& show = addFollower(scene, scene, frames, "show_mc");
         show.moveTo(corner * -1);
         show.mask = reelWindow;
         Graphic& glow = addGlow(show, Rect::around(cell, 170, 170));

@@ -21,8 +21,7 @@ double beatAt(int step) {
 /// Flowers open down the pipes between the reels, spreading from the middle of the page.
 void addFrameFlowers(Clip& frame, const SlotTheme& theme) {
     constexpr int perPipe = 7;
-    Clip& flowers = frame.addClip();
-    flowers.addScene({.frames = framesIn(2s), .ending = Ending::Stop});
+    Clip& flowers = addOneShot(frame, framesIn(2s));
     for (int i = 0; i < (reelCount - 1) * perPipe; ++i) {
         const Point at{cellArea(i / perPipe, TopRow).right() + slotDeltaX / 2,
                        reelWindow.y + 24 + 43.0 * (i % perPipe)};
@@ -30,7 +29,6 @@ void addFrameFlowers(Clip& frame, const SlotTheme& theme) {
         const double opens = std::hypot(at.x - pageArea.centre().x, at.y) / 12;
         flowers.animate([&flower, opens](int step) { flower.pose.zoom = overshoot(progress(step - opens, 0, 10)); });
     }
-    flowers.play();
 }
 
 void addTurningTitle(Clip& frame, const SlotTheme& theme) {

@@ -41,13 +41,9 @@ void addLight(Clip& scene, Clip& tower, Point centre, const std::function<double
 }
 
 void addGlitter(Clip& scene, Clip& tower, Rect area, int count) {
-    Clip& glitter = tower.addClip();
-    glitter.addScene({.frames = winFrames, .ending = Ending::Stop});
+    Clip& glitter = addFollower(tower, scene, winFrames);
     addSparkles(glitter, area, count, motionPeriod);
-    scene.animate([&glitter](int step) {
-        glitter.gotoAndStop(step + 1);
-        glitter.pose.alpha = winStrength(step);
-    });
+    scene.animate([&glitter](int step) { glitter.pose.alpha = winStrength(step); });
 }
 
 /// Two opposite beams that turn about the lamp, seen from the side. They reach out over the neighbouring reels.
