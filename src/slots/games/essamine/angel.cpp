@@ -1,33 +1,21 @@
 #include "slots/games/essamine/angel.h"
 
 #include "movie/motion.h"
+#include "movie/puppet_part.h"
 
 namespace sarvento {
 namespace {
 
-struct Part {
-    const char* picture;
-    Point corner;  // That of the picture's view box.
-    Point joint;
-};
-
-constexpr Part wing{"essamine/wing", {42, -90}, {48, -28}};
-constexpr Part scarf{"essamine/scarf", {42, -44}, {46, -36}};
-constexpr Part leg{"essamine/leg", {46, -10}, {56, 0}};
-constexpr Part arm{"essamine/arm", {14, -36}, {44, -28}};
-constexpr Part body{"essamine/body", {20, -46}, {36, -36}};
-constexpr Part satchel{"essamine/satchel", {44, -28}, {59, -12}};
-constexpr Part head{"essamine/head", {-6, -114}, {32, -38}};
-constexpr Part wink{"essamine/wink", head.corner, head.joint};
+constexpr PuppetPart wing{"essamine/wing", {42, -90}, {48, -28}};
+constexpr PuppetPart scarf{"essamine/scarf", {42, -44}, {46, -36}};
+constexpr PuppetPart leg{"essamine/leg", {46, -10}, {56, 0}};
+constexpr PuppetPart arm{"essamine/arm", {14, -36}, {44, -28}};
+constexpr PuppetPart body{"essamine/body", {20, -46}, {36, -36}};
+constexpr PuppetPart satchel{"essamine/satchel", {44, -28}, {59, -12}};
+constexpr PuppetPart head{"essamine/head", {-6, -114}, {32, -38}};
+constexpr PuppetPart wink{"essamine/wink", head.corner, head.joint};
 constexpr Point auraCorner{-62, -140};
 constexpr Point heartCorner{-40, -40};
-
-/// A limb of his far side is the near one again, moved by `shift`.
-Graphic& addPart(Clip& angel, const Part& part, Point shift = {}) {
-    Graphic& picture = angel.addPictureAt(part.picture, part.corner + shift);
-    picture.pivot = part.joint - part.corner;
-    return picture;
-}
 
 }  // namespace
 

@@ -3,31 +3,25 @@
 #include <utility>
 
 #include "movie/motion.h"
+#include "movie/puppet_part.h"
 
 namespace sarvento {
 namespace {
 
-/// A picture, where its top left corner lies on the beetle, and the point about which it moves.
-struct Part {
-    const char* name;
-    Point corner;
-    Point joint;
-};
-
 constexpr Point neck{0, -2};
-constexpr Part key{"key", {-18, -52}, {0, -30}};
-constexpr Part feeler{"feeler", {8, -44}, {12, -28}};
-constexpr Part skull{"head", {-26, -36}, neck};
-constexpr Part pupil{"pupil", {2, -24}, {8, -18}};
-constexpr Part lid{"lid", {-0.5, -27}, {8.5, -26}};
-constexpr Part mouth{"mouth", {-9, -9}, {0, -7}};
-constexpr Part body{"body", {-27, -8}, {}};
-constexpr Part leftCase{"left_case", {-4, -9}, {5, -2}};
-constexpr Part rightCase{"right_case", leftCase.corner, leftCase.joint};
-constexpr Part wing{"wing", {2, -2}, {5, 4}};
-constexpr Part arm{"arm", {14, -18}, {19, 5}};
-constexpr Part lowerArm{"lower_arm", {17, 12}, {22, 19}};
-constexpr Part leg{"leg", {6, 23}, {11, 28}};
+constexpr PuppetPart key{"grondel/beetle_key", {-18, -52}, {0, -30}};
+constexpr PuppetPart feeler{"grondel/beetle_feeler", {8, -44}, {12, -28}};
+constexpr PuppetPart skull{"grondel/beetle_head", {-26, -36}, neck};
+constexpr PuppetPart pupil{"grondel/beetle_pupil", {2, -24}, {8, -18}};
+constexpr PuppetPart lid{"grondel/beetle_lid", {-0.5, -27}, {8.5, -26}};
+constexpr PuppetPart mouth{"grondel/beetle_mouth", {-9, -9}, {0, -7}};
+constexpr PuppetPart body{"grondel/beetle_body", {-27, -8}, {}};
+constexpr PuppetPart leftCase{"grondel/beetle_left_case", {-4, -9}, {5, -2}};
+constexpr PuppetPart rightCase{"grondel/beetle_right_case", leftCase.corner, leftCase.joint};
+constexpr PuppetPart wing{"grondel/beetle_wing", {2, -2}, {5, 4}};
+constexpr PuppetPart arm{"grondel/beetle_arm", {14, -18}, {19, 5}};
+constexpr PuppetPart lowerArm{"grondel/beetle_lower_arm", {17, 12}, {22, 19}};
+constexpr PuppetPart leg{"grondel/beetle_leg", {6, 23}, {11, 28}};
 
 double cosine(double turns) {
     return swing(turns + 0.25, 1);
@@ -57,19 +51,13 @@ public:
 private:
     using SidePose = std::function<void(Pose&, const Stance&, const Stance::Side&)>;
 
-    static Graphic& addPart(Clip& clip, const Part& part) {
-        Graphic& picture = clip.addPictureAt(std::string("grondel/beetle_") + part.name, part.corner);
-        picture.pivot = part.joint - part.corner;
-        return picture;
-    }
-
     static Clip& addMirror(Clip& clip) {
         Clip& mirror = clip.addClip();
         mirror.pose.stretchX = -1;
         return mirror;
     }
 
-    void addPair(Clip& clip, const Part& part, SidePose move) {
+    void addPair(Clip& clip, const PuppetPart& part, SidePose move) {
         Pose& left = addPart(addMirror(clip), part).pose;
         Pose& right = addPart(clip, part).pose;
         strings_.emplace_back([&left, &right, move = std::move(move)](const Stance& stance) {
@@ -78,14 +66,14 @@ private:
         });
     }
 
-    void addLimb(Clip& trunk, const Part& part, double Stance::Side::*raised) {
+    void addLimb(Clip& trunk, const PuppetPart& part, double Stance::Side::*raised) {
         addPair(trunk, part, [raised](Pose& pose, const Stance& /*stance*/, const Stance::Side& side) {
             // A raised limb also slides out, so that it shows from behind the wing case.
             pose = {.offset = {std::max(side.*raised, 0.0) / 8, 0}, .rotation = -(side.*raised)};
         });
     }
 
-    void addCase(Clip& clip, const Part& part) {
+    void addCase(Clip& clip, const PuppetPart& part) {
         strings_.emplace_back([&pose = addPart(clip, part).pose](const Stance& stance) {
             pose = {
                 .offset = {9 * stance.cases, 0}, .stretchX = 1 - 0.3 * stance.cases, .rotation = -88 * stance.cases};
