@@ -14,7 +14,7 @@ void drawNotice(Clip& notice, const std::string& reason) {
     const Rect panel = Rect::around({}, noticeSize.width, noticeSize.height);
     const Rect inner = panel.inset(24, 14);
     constexpr double headingHeight = 48;
-    addPanel(notice, panel, {});
+    addPanel(notice, panel, housePalette);
     notice.addText("THE SAVED GAME CANNOT BE READ", {inner.x, inner.y, inner.width, headingHeight},
                    promptStyle(34, goldPaint));
     notice.addText(reason, Rect::between({inner.x, inner.y + headingHeight}, {inner.right(), inner.bottom()}),

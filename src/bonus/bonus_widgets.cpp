@@ -6,9 +6,7 @@ namespace sarvento {
 
 void addBalanceReadout(Clip& page, Rect area) {
     addReadout(page, area, housePalette, "BALANCE", "balance_txt");
-    page.addField("currency_txt", {area.x + 8, area.y + 2, area.width - 16, 12},
-                  captionStyle(housePalette.caption, Align::Right, 10))
-        .setText("CREDITS");
+    addWellCaption(page, area, housePalette, "CREDITS", Align::Right).name = "currency_txt";
 }
 
 void addPromptLine(Clip& page, Rect area) {

@@ -6,8 +6,6 @@
 
 namespace sarvento {
 
-constexpr Palette housePalette;
-
 /// Adds `balance_txt` and `currency_txt`.
 void addBalanceReadout(Clip& page, Rect area);
 /// Adds `prompt_txt`, in which the page says what to press.

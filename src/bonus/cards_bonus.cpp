@@ -15,7 +15,6 @@ constexpr Input back{0};
 constexpr Input take{7};
 constexpr Input gamble{8};
 
-constexpr int kindCount = std::ssize(ticketNames);
 constexpr std::array<Input, kindCount> ticketInputs{Input{3}, Input{4}, Input{5}, Input{6}};
 
 /// The input that a tap on each card sends.

@@ -8,8 +8,6 @@
 namespace sarvento {
 namespace {
 
-constexpr int kindCount = std::ssize(ticketNames);
-
 constexpr Rect boothArea{0, 0, 284, 480};
 constexpr Rect tableArea{284, 0, 356, 480};
 constexpr Point firstCard{294.5, 13};

@@ -10,6 +10,7 @@ namespace sarvento {
 
 /// By kind. A ticket's clips are its name followed by "_btn_mc" and "_lbl_mc".
 inline constexpr std::array ticketNames{"free", "bronze", "silver", "gold"};
+constexpr int kindCount = std::ssize(ticketNames);
 
 /// The frames of a ticket's label.
 enum LabelFrame { NoTicket = 1, Playable, FreeCountdown, NoTimeKnown, ReplacedByTier, TierCountdown };

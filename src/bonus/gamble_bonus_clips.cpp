@@ -34,8 +34,7 @@ void addSuit(Clip& page, const std::string& name, double centreX, Card suit) {
 
 void addHistory(Clip& page) {
     addWell(page, historyArea, housePalette);
-    page.addText("LAST CARDS, NEWEST FIRST", {historyArea.x + 4, historyArea.y + 2, historyArea.width - 8, 12},
-                 captionStyle(housePalette.caption, Align::Centre, 10));
+    addWellCaption(page, historyArea, housePalette, "LAST CARDS, NEWEST FIRST", Align::Centre);
     addCardHistory(page, {historyArea.x + 15.5, historyArea.y + 15}, 4);
 }
 

@@ -7,7 +7,6 @@
 namespace sarvento {
 namespace {
 
-constexpr Palette palette;
 constexpr Rect tileArea{0, 0, 210, 100};
 constexpr Rect bonusArea{6, 122, 206, 98};
 constexpr Rect allInArea{219, 122, 202, 98};
@@ -36,7 +35,7 @@ void addPlateFace(Clip& clip, Rect area, const char* picture, const char* title,
     clip.addPicture(picture, {area.x + 4, area.y + 7, 84, 84});
     clip.addText(title, {area.x + 88, area.y + 9, area.width - 96, 26}, headingStyle(Font::Display, 26));
     clip.addText(smallPrint, {area.x + 88, area.y + 36, area.width - 96, 18},
-                 captionStyle(palette.caption, Align::Centre, 12));
+                 captionStyle(housePalette.caption, Align::Centre, 12));
 }
 
 constexpr Rect plateDisplay(Rect area) {
@@ -48,15 +47,15 @@ ClipBuilder plateFrame(Rect area, const char* picture, const char* title, const 
                        const char* status = "") {
     return [=](Clip& frame) {
         addPlateFace(frame, area, picture, title, smallPrint);
-        addWell(frame, plateDisplay(area), palette);
+        addWell(frame, plateDisplay(area), housePalette);
         const Rect text = plateDisplay(area).inset(5, 2);
         frame.addField("time_txt", text, amountStyle(25, iceBlue, Align::Centre));
-        frame.addText(status, text, promptStyle(20, palette.caption));
+        frame.addText(status, text, promptStyle(20, housePalette.caption));
     };
 }
 
 void addBonusPlate(Clip& lobby) {
-    addPanel(lobby, bonusArea, palette);
+    addPanel(lobby, bonusArea, housePalette);
     Clip& display = lobby.addClip("bonus_btn_mc");
     display.addFrame([](Clip& frame) {
         addPlateFace(frame, bonusArea, "lobby/cards", "CARD BONUS", "FREE PICK READY");
@@ -72,7 +71,7 @@ void addBonusPlate(Clip& lobby) {
 }
 
 void addVipPlate(Clip& lobby) {
-    addPanel(lobby, vipArea, palette);
+    addPanel(lobby, vipArea, housePalette);
     Clip& display = lobby.addClip("vip_btn");
     display.addFrame(plateFrame(vipArea, "lobby/crown_none", "VIP CLUB", "YOUR STATUS", "CONNECTING"));
     display.addFrame(plateFrame(vipArea, "lobby/crown_none", "VIP CLUB", "YOUR STATUS", "GUEST"));
@@ -96,12 +95,12 @@ void addArrow(Clip& lobby, const char* name, Point centre, const char* picture) 
 }
 
 void addBalance(Clip& lobby) {
-    addPanel(lobby, balanceArea, palette);
-    addWell(lobby, balanceArea.inset(4), palette);
+    addPanel(lobby, balanceArea, housePalette);
+    addWell(lobby, balanceArea.inset(4), housePalette);
     const Rect text = balanceArea.inset(12, 5);
-    lobby.addText("BALANCE", {text.x, text.y, 56, text.height}, captionStyle(palette.caption));
+    lobby.addText("BALANCE", {text.x, text.y, 56, text.height}, captionStyle(housePalette.caption));
     lobby.addField("balance_txt", {text.x + 60, text.y, 144, text.height}, amountStyle(29));
-    lobby.addField("currency_txt", {text.right() - 28, text.y, 28, text.height}, amountStyle(20, palette.caption));
+    lobby.addField("currency_txt", {text.right() - 28, text.y, 28, text.height}, amountStyle(20, housePalette.caption));
 }
 
 void buildLobby(Clip& lobby) {

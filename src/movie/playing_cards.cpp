@@ -9,6 +9,8 @@ namespace sarvento {
 namespace {
 
 constexpr std::array allCards{Card::Diamonds, Card::Hearts, Card::Clubs, Card::Spades};
+constexpr Rect iconArea{0, 0, 30, 38};
+constexpr double iconPitch = 35;
 constexpr BoxStyle cardboard{.fill = {white, rgb(0xe4dcc8)}, .radius = 4, .border = ink, .borderWidth = 1};
 
 std::string iconName(std::size_t index) {
@@ -56,13 +58,12 @@ void addGambleCard(Clip& parent, Rect area) {
 }
 
 void addCardHistory(Clip& parent, Point topLeft, int count) {
-    const Rect area{0, 0, cardIconSize.width, cardIconSize.height};
     for (int i = 0; i < count; ++i) {
-        Clip& icon = parent.addClip(iconName(i), topLeft + Point{cardIconPitch * i, 0});
-        icon.addBox(area, cardboard);
+        Clip& icon = parent.addClip(iconName(i), topLeft + Point{iconPitch * i, 0});
+        icon.addBox(iconArea, cardboard);
         for (const Card card : allCards) {
             icon.addFrame(
-                [=](Clip& frame) { frame.addPicture(suitPicture(card), Rect::around(area.centre(), 26, 26)); });
+                [card](Clip& frame) { frame.addPicture(suitPicture(card), Rect::around(iconArea.centre(), 26, 26)); });
         }
     }
 }

@@ -25,8 +25,6 @@ void addGambleCard(Clip& parent, Rect area);
 /// Adds "card_icon_0" and so on, from the left.
 void addCardHistory(Clip& parent, Point topLeft, int count);
 void showCardHistory(const Clip& parent, std::span<const Card> cards);
-constexpr Size cardIconSize{30, 38};
-constexpr double cardIconPitch = 35;
 
 /// Adds a key that tells its colour by word and by suits as well.
 void addColourKey(Clip& parent, const std::string& name, Rect area, CardColour colour);

@@ -19,7 +19,6 @@ constexpr Paint brassPaint{rgb(0xffeaa6), rgb(0x8a5414)};
 constexpr Paint redPaint{rgb(0xff7a6a), rgb(0xb00c26)};
 constexpr Paint greenPaint{rgb(0x7fe070), rgb(0x0c7a3a)};
 constexpr Paint amberPaint{rgb(0xffd870), rgb(0xd96c04)};
-constexpr Paint bluePaint{rgb(0x7fd8ff), rgb(0x1258c4)};
 constexpr Paint blackPaint{rgb(0x565a6c), rgb(0x0c0d14)};
 
 /// The colours of a page's panels.
@@ -31,6 +30,9 @@ struct Palette {
     Color caption = rgb(0xb9aee8);
     Paint heading = goldPaint;
 };
+
+/// For everything that belongs to no one game.
+constexpr Palette housePalette;
 
 constexpr TextStyle amountStyle(double size, Color color = amountGold, Align align = Align::Right) {
     return {.font = Font::Display, .size = size, .fill = color, .align = align};

@@ -20,11 +20,15 @@ void addPane(Clip& clip, Rect area, const Palette& palette) {
     clip.addBox(area, {.fill = glass, .radius = 9, .border = palette.trim, .borderWidth = 1.2});
 }
 
+TextField& addWellCaption(Clip& clip, Rect area, const Palette& palette, const std::string& caption, Align align) {
+    return clip.addText(caption, {area.x + 8, area.y + 2, area.width - 16, 12},
+                        captionStyle(palette.caption, align, 10));
+}
+
 TextField& addReadout(Clip& clip, Rect area, const Palette& palette, const std::string& caption,
                       const std::string& fieldName, Color color) {
     addWell(clip, area, palette);
-    clip.addText(caption, {area.x + 8, area.y + 2, area.width - 16, 12},
-                 captionStyle(palette.caption, Align::Left, 10));
+    addWellCaption(clip, area, palette, caption);
     // The amount lies below the caption, so that however long it grows the two never meet.
     const double height = area.height - 14;
     return clip.addField(fieldName, {area.x + 8, area.y + 12, area.width - 16, height},

@@ -12,6 +12,9 @@ void addPanel(Clip& clip, Rect area, const Palette& palette);
 void addWell(Clip& clip, Rect area, const Palette& palette);
 /// A dark pane through which the picture behind still shows.
 void addPane(Clip& clip, Rect area, const Palette& palette);
+/// Small print along the top of the well at `area`.
+TextField& addWellCaption(Clip& clip, Rect area, const Palette& palette, const std::string& caption,
+                          Align align = Align::Left);
 /// A well with a caption at its upper left and the amount `fieldName` on the right.
 TextField& addReadout(Clip& clip, Rect area, const Palette& palette, const std::string& caption,
                       const std::string& fieldName, Color color = amountGold);

@@ -71,12 +71,12 @@ void addColumn(Clip& host, const char* name) {
 void addMessageBox(Clip& screen) {
     const Rect area{90, 190, 460, 100};
     Clip& box = screen.addClip("message_box_mc");
-    addPanel(box, area, {});
+    addPanel(box, area, housePalette);
     box.addPicture("common/coins", {area.x + 10, area.y + 10, 80, 80});
     box.addField("message_txt", {area.x + 96, area.y + 14, 350, 48}, headingStyle(Font::Display, 40));
     box.addField("add_message_txt", {area.x + 96, area.y + 56, 350, 16}, captionStyle(white, Align::Centre));
     box.addText("TAP TO CLOSE", {area.x + 96, area.y + 72, 350, 16},
-                captionStyle(Palette{}.caption, Align::Centre, 12));
+                captionStyle(housePalette.caption, Align::Centre, 12));
     box.addClip("add_mc");
 }
 

@@ -64,8 +64,7 @@ void addMessages(Clip& page, const SlotTheme& theme) {
 void addWinReadouts(Clip& page, const Palette& palette) {
     const Rect entry{14, upperRow, 136, rowHeight};
     addReadout(page, entry, palette, "", "win_action_paid_txt", iceBlue);
-    page.addField("win_action_type_txt", {entry.x + 8, entry.y + 2, entry.width - 16, 12},
-                  captionStyle(palette.caption, Align::Left, 10));
+    addWellCaption(page, entry, palette, "").name = "win_action_type_txt";
     const Rect win{480, upperRow, 146, rowHeight};
     addWell(page, win, palette);
     page.addField("win_txt", win.inset(8, 3), amountStyle(27, winGreen));
@@ -73,8 +72,7 @@ void addWinReadouts(Clip& page, const Palette& palette) {
 
 void addDenomination(Clip& page, Rect area, const Palette& palette) {
     addWell(page, area, palette);
-    page.addText("1 CREDIT", {area.x + 8, area.y + 2, area.width - 14, 12},
-                 captionStyle(palette.caption, Align::Left, 10));
+    addWellCaption(page, area, palette, "1 CREDIT");
     page.addField("denomination_txt", {area.x + 4, area.y + 13, 22, 23}, amountStyle(22, white));
     Clip& currency = page.addClip("currency_mc");
     for (const std::string_view title : Common::currenciesTitles) {
