@@ -25,6 +25,11 @@ struct SoundAsset {
     std::function<Samples()> render;
 };
 
+/// Pages and rule sheets say "Win1" for the asset "SoundWin1".
+inline std::string soundAssetName(std::string_view name) {
+    return std::string("Sound").append(name);
+}
+
 /// The movie's clips and sounds by name. A name that is missing or added twice is a programming error, and throws.
 class Library {
 public:

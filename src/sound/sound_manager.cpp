@@ -37,7 +37,7 @@ auto& simpleSounds() {
 }
 
 const SoundAsset& assetNamed(std::string_view name) {
-    return Runtime::current().library().sound(std::string("Sound").append(name));
+    return Runtime::current().library().sound(soundAssetName(name));
 }
 
 }  // namespace

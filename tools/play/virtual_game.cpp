@@ -85,7 +85,7 @@ void VirtualGame::decideGamble(bool wins) {
 std::vector<Millis> VirtualGame::startsOf(const std::string& name, Millis since) const {
     std::vector<Millis> times;
     for (const VirtualAudio::Start& start : device.audio.started) {
-        if (start.name == "Sound" + name && start.time >= since) times.push_back(start.time - since);
+        if (start.name == soundAssetName(name) && start.time >= since) times.push_back(start.time - since);
     }
     return times;
 }

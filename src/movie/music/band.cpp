@@ -42,7 +42,7 @@ std::vector<Pitch> Band::homeChord(int octavesUp) const {
 
 Score Band::groove() const {
     const double count = beats();
-    Score score(Millis(std::lround(count * beat * 1000)));
+    Score score(millisOf(count * beat));
     score.play(lead, 0, beat, melody);
     for (const Step& chord : readPhrase(chords)) accompany(score, *this, chord);
     std::string pattern;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,15 @@
 namespace sarvento {
 
 using Seconds = double;
+
+constexpr Seconds secondsOf(Millis time) {
+    return std::chrono::duration<Seconds>(time).count();
+}
+
+inline Millis millisOf(Seconds time) {
+    return Millis(std::lround(time * 1000));
+}
+
 /// In semitones; 60 is middle C.
 using Pitch = double;
 
@@ -59,7 +69,7 @@ Pitch pitchOf(std::string_view name);
 struct Score {
     explicit Score(Millis length) : length(length) {}
 
-    Seconds seconds() const { return std::chrono::duration<Seconds>(length).count(); }
+    Seconds seconds() const { return secondsOf(length); }
 
     void add(const Note& note) { notes.push_back(note); }
     /// Gives the time at which the phrase ends.

@@ -168,7 +168,7 @@ Samples synthesise(const Score& score, SoundRole role) {
 
 void addSound(Library& library, const std::string& name, SoundRole role, Score score) {
     const Millis length = score.length;
-    library.addSound({.name = "Sound" + name,
+    library.addSound({.name = soundAssetName(name),
                       .length = length,
                       .isLoop = role == SoundRole::Loop,
                       .render = [score = std::move(score), role] { return synthesise(score, role); }});

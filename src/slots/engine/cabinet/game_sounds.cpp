@@ -4,7 +4,7 @@ namespace sarvento {
 
 void addBandSounds(Library& library, const SlotConfig& config, const Band& band) {
     const auto add = [&](const std::string& name, SoundRole role, const auto& compose) {
-        if (!name.empty() && !library.sounds().contains("Sound" + name)) addSound(library, name, role, compose());
+        if (!name.empty() && !library.sounds().contains(soundAssetName(name))) addSound(library, name, role, compose());
     };
     for (int i = 0; i < reelCount; ++i)
         add(config.landingSounds[i], SoundRole::Jingle, [&] { return band.landing(i + 1); });

@@ -21,10 +21,6 @@ constexpr Band band{
         "G3+Bb3+D4:4 D4+F#4+A4:4 Eb4+G4+Bb4:4 Bb3+D4+F4:4 C4+Eb4+G4:4 G3+Bb3+D4:4 D4+F#4+A4:4 G3+Bb3+D4:4",
     .drums = "t.h.thh."};
 
-constexpr Seconds secondsOf(Millis time) {
-    return std::chrono::duration<Seconds>(time).count();
-}
-
 constexpr Seconds timeOfStep(int step) {
     return secondsOf(frameLength * step);
 }

@@ -13,7 +13,7 @@ constexpr double hostSize = 1.15;
 constexpr int showerPeriod = 45;
 
 double beatAt(int step) {
-    return step * std::chrono::duration<double>(frameLength).count() / gardenBeat;
+    return step * secondsOf(frameLength) / gardenBeat;
 }
 
 // The top of the page

@@ -99,7 +99,7 @@ Score winkTune(const SlotConfig& config) {
 Score reelingTune() {
     constexpr int tuneBeats = 8;
     constexpr int beats = 64;
-    Score score(Millis(std::lround(beats * gardenBeat * 1000)));
+    Score score(millisOf(beats * gardenBeat));
     gardenBand.perform(score, 0, tuneBeats * gardenBeat);
     for (int beat = tuneBeats; beat < beats; beat += 2) {
         score.play(Voice::Marimba, beat * gardenBeat, gardenBeat, "F4 C4", 0.55);
