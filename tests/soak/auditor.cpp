@@ -108,7 +108,7 @@ void Auditor::noteFreeGames() {
     if (slotGame == nullptr) return;
     const SlotProperties& record = slotGame->record();
     const SlotConfig& config = record.rules.config();
-    const bool hasFreeGames = config.freeGames.front() > 0;
+    const bool hasFreeGames = config.hasFreeGames();
     const bool isLastFreeGame = record.freeGame > 0 && record.freeGame == record.freeGames;
     if (hasFreeGames ? isLastFreeGame : record.paid() > 0) sights_.insert(config.title);
 }

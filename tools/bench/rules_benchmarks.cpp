@@ -8,7 +8,7 @@ namespace {
 void worstDraw(benchmark::State& state, GameId gameId) {
     RulesPlayer player(gameId, 1, 1e9);
     SlotRound& round = *player.round;
-    const bool hasFreeGames = round.config().freeGames.front() > 0;
+    const bool hasFreeGames = round.config().hasFreeGames();
     while (hasFreeGames && !round.isFreeSpin()) {
         round.bookSpin();
         round.getScrollingGameResult();

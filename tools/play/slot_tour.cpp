@@ -150,7 +150,7 @@ void tourSlotGame(VirtualGame& game, GameId gameId, const Sight& see) {
     const Showcase showcase(gameId, config);
     tourBetsAndInfo(game, see);
     tourWinAndGamble(game, showcase, see);
-    if (config.freeGames.front() > 0) tourFreeGames(game, showcase, see);
+    if (config.hasFreeGames()) tourFreeGames(game, showcase, see);
 }
 
 }  // namespace sarvento

@@ -36,13 +36,9 @@ void addSheet(Clip& page, const SlotTheme& theme, const char* title, const std::
     page.addText(isLast ? "PRESS INFO TO CLOSE" : "PRESS INFO FOR MORE", {470, 459, 160, 19}, amountStyle(17));
 }
 
-bool showsDoubled(const SlotConfig& config, Symbol symbol) {
-    return config.showsDoubledPays && symbol != config.wildSlotIndex && symbol != config.bonusSlotIndex;
-}
-
 /// A strip that leads the eye from the length of a run to what it pays.
 void addPayRow(Clip& page, const SlotTheme& theme, Symbol symbol, int length, Rect row) {
-    const bool doubled = showsDoubled(theme.config, symbol);
+    const bool doubled = theme.config.showsDoubled(symbol);
     const double size = std::min(row.height * 1.05, 19.5);
     page.addBox(row.inset(0, 0.75), {.fill = theme.palette.well.withAlpha(0.6), .radius = 4});
     page.addText(std::to_string(length), {row.x + 4, row.y, 10, row.height},
@@ -67,7 +63,7 @@ void addPays(Clip& page, const SlotTheme& theme, Symbol symbol, Rect area) {
 /// The symbol with its pays beside it, in the middle of `area`.
 void addPaidSymbol(Clip& page, const SlotTheme& theme, Symbol symbol, Rect area) {
     const double picture = std::floor(std::min({area.height, area.width * 0.47, slotWidth}));
-    const double widest = showsDoubled(theme.config, symbol) ? 128 : 92;
+    const double widest = theme.config.showsDoubled(symbol) ? 128 : 92;
     const double table = theme.config.pay(symbol, reelCount) > 0 ? std::min(area.width - picture - gap, widest) : 0;
     const double left = area.centre().x - (picture + table + gap) / 2;
     page.addPicture(theme.pictureOf(symbol), {left, area.centre().y - picture / 2, picture, picture});

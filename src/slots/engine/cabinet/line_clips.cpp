@@ -1,5 +1,6 @@
 #include "slots/engine/cabinet/line_clips.h"
 
+#include "movie/motion.h"
 #include "movie/widgets.h"
 
 namespace sarvento {
@@ -13,15 +14,15 @@ struct LineLook {
     int rightPlace;
 };
 
-constexpr std::array<LineLook, 9> looks{{{rgb(0xffe14d), rgb(0xe39a08), 4, 4},
-                                         {rgb(0x6fd8ff), rgb(0x2a86e8), 1, 1},
-                                         {rgb(0xff8a7a), rgb(0xe8344a), 7, 7},
-                                         {rgb(0xa0ff86), rgb(0x22b056), 0, 0},
-                                         {rgb(0xe8a4ff), rgb(0xa850e8), 8, 8},
-                                         {rgb(0xffb868), rgb(0xf06a14), 3, 3},
-                                         {rgb(0x86ffe4), rgb(0x16b4a8), 5, 5},
-                                         {rgb(0xffa8d4), rgb(0xf04c9c), 2, 6},
-                                         {rgb(0xffffff), rgb(0x9aa6cc), 6, 2}}};
+constexpr std::array<LineLook, allPayLines.size()> looks{{{rgb(0xffe14d), rgb(0xe39a08), 4, 4},
+                                                          {rgb(0x6fd8ff), rgb(0x2a86e8), 1, 1},
+                                                          {rgb(0xff8a7a), rgb(0xe8344a), 7, 7},
+                                                          {rgb(0xa0ff86), rgb(0x22b056), 0, 0},
+                                                          {rgb(0xe8a4ff), rgb(0xa850e8), 8, 8},
+                                                          {rgb(0xffb868), rgb(0xf06a14), 3, 3},
+                                                          {rgb(0x86ffe4), rgb(0x16b4a8), 5, 5},
+                                                          {rgb(0xffa8d4), rgb(0xf04c9c), 2, 6},
+                                                          {rgb(0xffffff), rgb(0x9aa6cc), 6, 2}}};
 
 constexpr double markerPitch = 33;
 constexpr double leftMarkerX = 18;
@@ -45,14 +46,14 @@ Path pathOf(const PayLine& payLine, const LineLook& look) {
 }
 
 /// The stretches of a path that lie outside the boxes, so that a win's symbols are not struck through.
-std::vector<Path> outside(const Path& path, const std::vector<Rect>& boxes) {
+std::vector<Path> stretchesOutside(const Path& path, const std::vector<Rect>& boxes) {
     constexpr int probes = 64;
     const auto isFree = [&](Point p) { return std::ranges::none_of(boxes, [p](Rect box) { return box.contains(p); }); };
     std::vector<Path> stretches{{path.front()}};
     bool wasFree = true;
     for (std::size_t i = 1; i < path.size(); ++i) {
         for (int probe = 1; probe <= probes; ++probe) {
-            const Point point = path[i - 1] + (path[i] - path[i - 1]) * (1.0 * probe / probes);
+            const Point point = lerp(path[i - 1], path[i], 1.0 * probe / probes);
             const bool free = isFree(point);
             if (free && !wasFree) stretches.emplace_back();
             if (free != wasFree || (free && probe == probes)) stretches.back().push_back(point);
@@ -65,7 +66,7 @@ std::vector<Path> outside(const Path& path, const std::vector<Rect>& boxes) {
 void drawLine(Clip& clip, const PayLine& payLine, const LineLook& look, int runLength) {
     std::vector<Rect> boxes(runLength);
     for (int reel = 0; reel < runLength; ++reel) boxes[reel] = cellArea(reel, payLine[reel]).inset(winBoxInset);
-    for (const Path& stretch : outside(pathOf(payLine, look), boxes)) {
+    for (const Path& stretch : stretchesOutside(pathOf(payLine, look), boxes)) {
         clip.addPolyline(stretch, 6, ink.withAlpha(0.7));
         clip.addPolyline(stretch, 3.2, look.light);
     }
@@ -75,9 +76,9 @@ void drawLine(Clip& clip, const PayLine& payLine, const LineLook& look, int runL
     }
 }
 
-void buildLines(Clip& clip, const std::vector<PayLine>& payLines) {
+void buildLines(Clip& clip) {
     for (std::size_t i = 0; i < looks.size(); ++i) {
-        clip.addFrame([payLine = payLines[i], &look = looks[i]](Clip& frame) {
+        clip.addFrame([payLine = allPayLines[i], &look = looks[i]](Clip& frame) {
             Clip& line = frame.addClip().addClip("line_mc");
             for (int runLength = 0; runLength <= reelCount; ++runLength) {
                 line.addFrame([=](Clip& marked) { drawLine(marked, payLine, look, runLength); });
@@ -111,8 +112,7 @@ Color lineColor(int line) {
 }
 
 void addLineClips(Library& library) {
-    library.addClip("CommonGameLines",
-                    [payLines = plainConfig({}, {}).payLines](Clip& clip) { buildLines(clip, payLines); });
+    library.addClip("CommonGameLines", buildLines);
     library.addClip("CommonGameLinesBet", buildMarkers);
 }
 

@@ -152,7 +152,7 @@ void buildSlotPage(Clip& page, const SlotTheme& theme) {
     addBetReadouts(page, theme);
     addAutoPlayLamp(page);
 
-    if (theme.config.freeGames.front() > 0) addFreeGamesClips(page, theme);
+    if (theme.config.hasFreeGames()) addFreeGamesClips(page, theme);
     if (theme.decorateFront) theme.decorateFront(page, theme);
     page.addClip("gamble_layer_mc", {pageArea.width, 0});
     page.addClip("pay_table_layer_mc");

@@ -31,7 +31,7 @@ void InfoPages::close() {
 void InfoPages::initPayTable(const Clip& table) const {
     for (Symbol symbol = 0; symbol < config.symbolCount(); ++symbol) {
         const bool isScatter = symbol == config.bonusSlotIndex;
-        const bool doubles = config.showsDoubledPays && !isScatter && symbol != config.wildSlotIndex;
+        const bool doubles = config.showsDoubled(symbol);
         for (int length = 1; length <= reelCount; ++length) {
             if (table.findChild(payFieldName(symbol, length)) == nullptr) continue;
             const Credits pay = config.pay(symbol, length) * (isScatter ? round.totalBet() : game.betPerLine);

@@ -9,9 +9,7 @@ void SlotConfig::addWinSound(const std::string& name, Millis length) {
 
 SlotConfig plainConfig(const std::string& title, const std::string& shortForm) {
     SlotConfig config{.title = title};
-    config.payLines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
-                       {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}, {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}};
-    config.hasRunningTotalClip = false;
+    config.payLines.assign(allPayLines.begin(), allPayLines.end());
     config.bonusStartSound = shortForm + "BonusStart";
     config.bonusEndSound = shortForm + "BonusEnd";
     config.stopScrollingArray = {1, 4, 7, 10, 13};

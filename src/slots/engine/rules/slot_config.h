@@ -13,6 +13,17 @@ using ByLength = std::array<int, reelCount>;
 
 constexpr int scattersToAward = 3;
 
+/// The lines of the cabinet. A game with fewer plays the first of them.
+inline constexpr std::array<PayLine, 9> allPayLines{{{1, 1, 1, 1, 1},
+                                                     {0, 0, 0, 0, 0},
+                                                     {2, 2, 2, 2, 2},
+                                                     {0, 1, 2, 1, 0},
+                                                     {2, 1, 0, 1, 2},
+                                                     {1, 0, 0, 0, 1},
+                                                     {1, 2, 2, 2, 1},
+                                                     {0, 0, 1, 2, 2},
+                                                     {2, 2, 1, 0, 0}}};
+
 enum class SoundCut { Nothing, OneShots, All };
 
 /// What happens to the sounds around a spin.
@@ -57,7 +68,7 @@ struct SlotConfig {
     std::array<int, 3> freeGames{};
     bool retriggers = true;
     int bonusMulti = 1;
-    bool hasRunningTotalClip = true;
+    bool hasRunningTotalClip = false;
     std::string bonusStartSound;
     std::string bonusMusic;
     std::string bonusEndSound;
@@ -96,6 +107,11 @@ struct SlotConfig {
 
     int lineCount() const { return static_cast<int>(payLines.size()); }
     int symbolCount() const { return static_cast<int>(payTable.size()); }
+    bool hasFreeGames() const { return freeGames.front() > 0; }
+    /// Whether the pay table also shows what `symbol` pays with a wild in the run.
+    bool showsDoubled(Symbol symbol) const {
+        return showsDoubledPays && symbol != wildSlotIndex && symbol != bonusSlotIndex;
+    }
     /// The row of `payTable` and `combsTimeoutIndexes` for a run of `symbol`.
     Symbol rowFor(Symbol symbol) const {
         return symbol == wildSlotIndex && wildPaysAs != noSymbol ? wildPaysAs : symbol;
@@ -109,7 +125,7 @@ struct SlotConfig {
 /// win. `shortForm` begins the names of the game's own sounds.
 SlotConfig standardConfig(const std::string& title, const std::string& shortForm);
 
-/// For a game whose wild does not double and whose scatter is as rare in free games as outside them.
+/// Only the nine lines, the stops and the usual sounds: for a game that brings its own symbols, pays and free games.
 SlotConfig plainConfig(const std::string& title, const std::string& shortForm);
 
 /// The usual `combsTimeoutIndexes` for a pay table: one sound for each length of run that pays.
