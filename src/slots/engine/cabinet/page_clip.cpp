@@ -34,7 +34,7 @@ void addFreeGamesPrompt(Clip& frame, const SlotTheme& /*theme*/) {
     constexpr int blink = 20;
     Clip& prompt = frame.addClip("message_mc");
     prompt.addFrame([](Clip& still) { still.addText("FREE GAMES WON!", messageLine, promptStyle(27, goldPaint)); });
-    prompt.addScene({"f1", blink, Ending::Loop}, [](Clip& waiting) {
+    prompt.addScene({askingLabel, blink, Ending::Loop}, [](Clip& waiting) {
         TextField& words = waiting.addText("PRESS ANY BUTTON TO START", messageLine, promptStyle(27, winGreen));
         waiting.animate([&words](int step) { words.pose.alpha = 1 - 0.65 * wave(step, blink); });
     });

@@ -3,6 +3,23 @@
 #include "movie/motion.h"
 
 namespace sarvento {
+namespace {
+
+/// The symbol moves before a glow, among sparkles.
+void addWin(Clip& scene, const SlotTheme& theme, Symbol symbol) {
+    if (theme.winPlate) scene.addBox(symbolArea.inset(2), {.fill = *theme.winPlate, .radius = 8});
+    Graphic& glow = addGlow(scene, symbolArea);
+    Graphic& picture = scene.addPicture(theme.pictureOf(symbol), symbolArea);
+    addSparkles(scene, symbolArea.inset(14), 3, motionPeriod);
+    scene.animate([&scene, &glow, &picture, motion = theme.symbols[symbol].motion](int step) {
+        const double strength = winStrength(step);
+        for (const auto& child : scene.children()) child->pose.alpha = strength;
+        glow.pose.alpha *= 0.45 + 0.55 * wave(step, motionPeriod);
+        picture.pose = poseOf(motion, step, strength);
+    });
+}
+
+}  // namespace
 
 Pose poseOf(Motion motion, int step, double strength) {
     const double beat = wave(step, motionPeriod) * strength;
@@ -38,26 +55,10 @@ double winStrength(int step) {
     return 1 - progress(step, winFrames - motionPeriod, winFrames - 1);
 }
 
-void addWinScene(Clip& clip, const std::string& label, const std::string& picture, Motion motion,
-                 std::optional<Paint> plate) {
-    clip.addScene({label, winFrames, Ending::Stop}, [picture, motion, plate](Clip& scene) {
-        if (plate) scene.addBox(symbolArea.inset(2), {.fill = *plate, .radius = 8});
-        Graphic& glow = addGlow(scene, symbolArea);
-        Graphic& symbol = scene.addPicture(picture, symbolArea);
-        addSparkles(scene, symbolArea.inset(14), 3, motionPeriod);
-        scene.animate([&scene, &glow, &symbol, motion](int step) {
-            const double strength = winStrength(step);
-            for (const auto& child : scene.children()) child->pose.alpha = strength;
-            glow.pose.alpha *= 0.45 + 0.55 * wave(step, motionPeriod);
-            symbol.pose = poseOf(motion, step, strength);
-        });
-    });
-}
-
 void addSymbolScenes(Clip& clip, const SlotTheme& theme, Symbol symbol) {
     const std::string picture = theme.pictureOf(symbol);
     clip.addFrame([picture](Clip& frame) { frame.addPicture(picture, symbolArea); });
-    addWinScene(clip, "f1", picture, theme.symbols[symbol].motion, theme.winPlate);
+    clip.addScene({winLabel, winFrames, Ending::Stop}, [&theme, symbol](Clip& scene) { addWin(scene, theme, symbol); });
 }
 
 void buildSymbolClip(Clip& slot, const SlotTheme& theme) {

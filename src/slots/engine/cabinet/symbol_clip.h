@@ -12,11 +12,8 @@ constexpr int motionPeriod = 25;
 /// One frame for each symbol, whose first child holds that symbol's scenes.
 void buildSymbolClip(Clip& slot, const SlotTheme& theme);
 
-/// The symbol at rest, and its win under the label "f1".
+/// The symbol at rest, and its win under `winLabel`.
 void addSymbolScenes(Clip& clip, const SlotTheme& theme, Symbol symbol);
-/// A scene in which a picture wins: it moves before a glow, among sparkles.
-void addWinScene(Clip& clip, const std::string& label, const std::string& picture, Motion motion,
-                 std::optional<Paint> plate = {});
 
 /// `strength` scales the motion down to rest at 0.
 Pose poseOf(Motion motion, int step, double strength = 1);

@@ -18,7 +18,7 @@ bool Dashboard::shows(MessageFrame frame) const {
 }
 
 void Dashboard::askForPress() const {
-    page_.clip("message_mc").clip("message_mc").gotoAndPlay("f1");
+    page_.clip("message_mc").clip("message_mc").gotoAndPlay(askingLabel);
 }
 
 void Dashboard::showWin(Credits win) const {

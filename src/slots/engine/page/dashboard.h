@@ -17,6 +17,9 @@ enum class MessageFrame {
     FreeGamesOver = 9,
 };
 
+/// Where the free-games prompt begins to ask for a press.
+constexpr const char* askingLabel = "f1";
+
 /// The texts and pay lines of a slot page. All that it knows is in the page's clips, so it is cheap to copy.
 class Dashboard {
 public:

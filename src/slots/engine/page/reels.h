@@ -8,6 +8,9 @@ constexpr double slotWidth = 100;
 constexpr double slotHeight = 100;
 constexpr double slotDeltaX = 14;
 
+/// Where a symbol's win animation begins, in the clip that `Reels::symbolAt` gives.
+constexpr const char* winLabel = "f1";
+
 /// The top left corner of a cell, within the reel window.
 constexpr Point cellPosition(int reel, int row) {
     return {(slotWidth + slotDeltaX) * reel, slotHeight * row};

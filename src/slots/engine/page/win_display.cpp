@@ -33,7 +33,7 @@ CellSet WinDisplay::winningCells() const {
 }
 
 void WinDisplay::animateCell(int cell) {
-    reels.symbolAt(cell).gotoAndPlay("f1");
+    reels.symbolAt(cell).gotoAndPlay(winLabel);
 }
 
 void WinDisplay::showWinAnimation(std::size_t winActionIndex) {

@@ -1,6 +1,6 @@
 #include "slots/games/calvex/calvex_rules.h"
 
-#include "slots/games/masked_reveal/masked_reveal_config.h"
+#include "slots/games/masked_reveal/masked_reveal_rules.h"
 
 namespace sarvento {
 

@@ -1,6 +1,6 @@
 #include "slots/games/masked_reveal/masked_reveal_game.h"
 
-#include "slots/games/masked_reveal/cover_lights.h"
+#include "slots/games/masked_reveal/cover_timeline.h"
 #include "sound/sound_manager.h"
 
 namespace sarvento {
@@ -49,7 +49,7 @@ private:
         const int step = bonusSpinIndex_++;
         const int cell = bonusSpinOrder[step];
         if (game.slots[cell] == config.bonusSlotIndex) announceScatter(step);
-        bonusSlotsMasksMc_[cell]->gotoAndPlay("f1");
+        bonusSlotsMasksMc_[cell]->gotoAndPlay(openingLabel);
 
         const bool endsDiagonal = step != lastStep && diagonalOf(bonusSpinOrder[step + 1]) != diagonalOf(cell);
         addTimeout("PlayBonusHideSlotMask" + std::to_string(step),

@@ -2,7 +2,7 @@
 
 #include "movie/motion.h"
 #include "slots/engine/cabinet/rule_notes.h"
-#include "slots/games/masked_reveal/cover_lights.h"
+#include "slots/games/masked_reveal/cover_timeline.h"
 
 namespace sarvento {
 namespace {
@@ -31,7 +31,7 @@ void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art) {
         Clip& opening = cover.addClip();
         Clip& lights = addLights(cover, lampPicture, art.lamps);
         cover.addFrame();
-        cover.addScene({"f1", coverOpenStep, Ending::Stop});
+        cover.addScene({openingLabel, coverOpenStep, Ending::Stop});
         cover.animate([&shut, &opening, &lights, moveParts = art.buildOpening(opening)](int step) {
             shut.visible = step == 0;
             opening.visible = step > 0;

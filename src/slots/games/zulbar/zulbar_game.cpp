@@ -12,7 +12,8 @@ protected:
     void animateCell(int cell) override {
         const auto last = std::find_if(winActions.rbegin(), winActions.rend(),
                                        [cell](const WinAction& action) { return action.cells[cell]; });
-        reels.symbolAt(cell).gotoAndPlay(last->type == WinType::Line && last->slots() == reelCount ? "f2" : "f1");
+        const bool isGrand = last->type == WinType::Line && last->slots() == reelCount;
+        reels.symbolAt(cell).gotoAndPlay(isGrand ? grandWinLabel : winLabel);
     }
 };
 

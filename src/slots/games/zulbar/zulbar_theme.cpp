@@ -59,7 +59,7 @@ void addGrandWin(Clip& scene, const SlotTheme& theme, Symbol symbol) {
 
 void buildGem(Clip& clip, const SlotTheme& theme, Symbol symbol) {
     addSymbolScenes(clip, theme, symbol);
-    clip.addScene({"f2", winFrames, Ending::Stop},
+    clip.addScene({grandWinLabel, winFrames, Ending::Stop},
                   [&theme, symbol](Clip& scene) { addGrandWin(scene, theme, symbol); });
 }
 
