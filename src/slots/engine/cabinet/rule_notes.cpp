@@ -46,7 +46,7 @@ RuleNote autoPlayNote() {
         "Hold START for over two seconds and let go: the reels spin and wins are taken for you. Press START to stop."};
 }
 
-std::vector<RuleNote> standardRules(const SlotTheme& theme) {
+std::vector<RuleNote> standardNotes(const SlotTheme& theme) {
     return {linesNote(theme), wildNote(theme), scatterNote(theme), freeGamesNote(theme), gambleNote(), autoPlayNote()};
 }
 

@@ -12,7 +12,7 @@ RuleNote freeGamesNote(const SlotTheme& theme);
 RuleNote gambleNote();
 RuleNote autoPlayNote();
 /// All six.
-std::vector<RuleNote> standardRules(const SlotTheme& theme);
+std::vector<RuleNote> standardNotes(const SlotTheme& theme);
 
 /// For the pay table of the standard machine.
 constexpr const char* standardWildNote = "Doubles the win. Stands in for all but the scatter.";

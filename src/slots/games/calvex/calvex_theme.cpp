@@ -10,6 +10,24 @@
 namespace sarvento {
 namespace {
 
+constexpr Palette steelAndNeon{.panel = {rgb(0x3a4858), rgb(0x141a24)},
+                               .trim = {rgb(0xe4eef6), rgb(0x66788a)},
+                               .well = rgb(0x04121a),
+                               .wellBorder = rgb(0x2a9cb8),
+                               .caption = rgb(0x8fe4f4),
+                               .heading = {rgb(0xfff27a), rgb(0xffb80c)}};
+
+/// A square-wave tune that walks like a robot, in E with a flat seventh.
+constexpr Band robotBand{
+    .lead = Voice::Chip,
+    .harmony = Voice::Marimba,
+    .beat = 0.17,
+    .melody =
+        "E5 - E5 G#5 B5 - G#5 B5 | D6 - A5 F#5 A5:2 - - | C#6 - A5 E5 A5 B5 C#6 A5 | B5:2 G#5 E5 B4:2 - - | "
+        "E5 - E5 G#5 B5 - E6:2 | D6 C#6 D6 A5 F#5:2 A5 - | G5 - C6 E6 D6 - A5 F#5 | E5 B5 G#5 B5 E5:2 - B4",
+    .chords = "E4+G#4+B4:8 D4+F#4+A4:8 A3+C#4+E4:8 E4+G#4+B4:16 D4+F#4+A4:8 C4+E4+G4:4 D4+F#4+A4:4 E4+G#4+B4:8",
+    .drums = "khshkksh"};
+
 // These follow the drawing in cover.svg.
 constexpr int bladeCount = 8;
 constexpr Point bladeTip{1, 26};
@@ -61,13 +79,8 @@ Animator buildShutter(Clip& clip) {
 }  // namespace
 
 void addCalvexAssets(Library& library) {
-    SlotTheme theme{.id = GameId::Calvex, .config = calvexRules().config(), .folder = "calvex"};
-    theme.palette = {.panel = {rgb(0x3a4858), rgb(0x141a24)},
-                     .trim = {rgb(0xe4eef6), rgb(0x66788a)},
-                     .well = rgb(0x04121a),
-                     .wellBorder = rgb(0x2a9cb8),
-                     .caption = rgb(0x8fe4f4),
-                     .heading = {rgb(0xfff27a), rgb(0xffb80c)}};
+    SlotTheme theme{
+        .id = GameId::Calvex, .config = calvexRules().config(), .folder = "calvex", .palette = steelAndNeon};
     theme.font = Font::Display;
     theme.symbols = ranksThen(Rank::Nine, {{"nut", Motion::Flip},
                                            {"battery", Motion::Bounce},
@@ -76,21 +89,11 @@ void addCalvexAssets(Library& library) {
                                            {"chip", Motion::Pulse},
                                            {"robot", Motion::Bounce, standardWildNote},
                                            {"coil", Motion::Shake, standardScatterNote}});
-    theme.rulePages = {maskedRevealRules(theme, "Iris shutters hide each result and wind open one by one.")};
+    theme.rulePages = {maskedRevealNotes(theme, "Iris shutters hide each result and wind open one by one.")};
     theme.confetti = "confetti";
     addCoverClip(library, theme, {ringOfLamps(), buildShutter});
     addSlotClips(library, theme);
-
-    // A square-wave tune that walks like a robot, in E with a flat seventh.
-    addBandSounds(
-        library, theme.config,
-        {.lead = Voice::Chip,
-         .harmony = Voice::Marimba,
-         .beat = 0.17,
-         .melody = "E5 - E5 G#5 B5 - G#5 B5 | D6 - A5 F#5 A5:2 - - | C#6 - A5 E5 A5 B5 C#6 A5 | B5:2 G#5 E5 B4:2 - - | "
-                   "E5 - E5 G#5 B5 - E6:2 | D6 C#6 D6 A5 F#5:2 A5 - | G5 - C6 E6 D6 - A5 F#5 | E5 B5 G#5 B5 E5:2 - B4",
-         .chords = "E4+G#4+B4:8 D4+F#4+A4:8 A3+C#4+E4:8 E4+G#4+B4:16 D4+F#4+A4:8 C4+E4+G4:4 D4+F#4+A4:4 E4+G#4+B4:8",
-         .drums = "khshkksh"});
+    addBandSounds(library, theme.config, robotBand);
 }
 
 }  // namespace sarvento

@@ -54,7 +54,7 @@ void addEnd(Clip& frame, const SlotTheme& theme) {
     addTidings(frame, theme, "All delivered! Credits won:", "win_txt");
 }
 
-std::vector<RuleNote> featureRules() {
+std::vector<RuleNote> featureNotes() {
     return {
         {"horn", "FREE GAMES", "Three post horns anywhere on the reels win 8 free games, four win 15 and five win 20."},
         {"stamp", "POSTAGE PAID", "Free games cost nothing. They are played with the lines and the bet that won them."},
@@ -68,7 +68,7 @@ std::vector<RuleNote> featureRules() {
          "Wins in free games pay as the pay table shows. They add up, to take or gamble when the last game is over."}};
 }
 
-std::vector<RuleNote> basicRules(const SlotTheme& theme) {
+std::vector<RuleNote> basicNotes(const SlotTheme& theme) {
     return {linesNote(theme),
             wildNote(theme),
             {"parcel", "A SINGLE HEART", "Even one heart pays, when it lies on the leftmost reel of a played line."},
@@ -96,7 +96,7 @@ void addEssamineAssets(Library& library) {
                      {"balloon", Motion::Float},
                      {"heart", Motion::Pulse, "Stands in for all but the scatter. Pays even alone."},
                      {"horn", Motion::Swing, "Pays anywhere. Three or more win free games."}};
-    theme.rulePages = {featureRules(), basicRules(theme)};
+    theme.rulePages = {featureNotes(), basicNotes(theme)};
     theme.confetti = "confetti";
     theme.winPlate = Paint{rgb(0x24349c), rgb(0x0a1450)};
     theme.awardBanner = addAward;

@@ -9,7 +9,12 @@
 namespace sarvento {
 namespace {
 
-std::vector<RuleNote> rulesOf(const SlotTheme& theme) {
+constexpr Palette oakAndPotion{.panel = {rgb(0x54301a), rgb(0x201006)},
+                               .well = rgb(0x07100a),
+                               .wellBorder = rgb(0x5a8a44),
+                               .caption = rgb(0xe0cc98)};
+
+std::vector<RuleNote> fendrakNotes(const SlotTheme& theme) {
     return {linesNote(theme),
             {"book", "WILD AND SCATTER",
              "The book stands in for every symbol on a line; books alone pay as owls. Three or more also pay anywhere, "
@@ -25,11 +30,8 @@ std::vector<RuleNote> rulesOf(const SlotTheme& theme) {
 }  // namespace
 
 void addFendrakAssets(Library& library) {
-    SlotTheme theme{.id = GameId::Fendrak, .config = fendrakRules().config(), .folder = "fendrak"};
-    theme.palette = {.panel = {rgb(0x54301a), rgb(0x201006)},
-                     .well = rgb(0x07100a),
-                     .wellBorder = rgb(0x5a8a44),
-                     .caption = rgb(0xe0cc98)};
+    SlotTheme theme{
+        .id = GameId::Fendrak, .config = fendrakRules().config(), .folder = "fendrak", .palette = oakAndPotion};
     theme.font = Font::Serif;
     theme.symbols = ranksThen(
         Rank::Ten, {{"candle", Motion::Pulse},
@@ -38,7 +40,7 @@ void addFendrakAssets(Library& library) {
                     {"owl", Motion::Bounce},
                     {"book", Motion::Float,
                      "Wild and scatter. Pays anywhere. Three or more win 10 free games with a special symbol."}});
-    theme.rulePages = {rulesOf(theme)};
+    theme.rulePages = {fendrakNotes(theme)};
     theme.confetti = "emerald";
     theme.winPlate = Paint{rgb(0x4a2410), rgb(0x1c0c04)};
     theme.buildSymbol = buildFendrakSymbol;

@@ -18,7 +18,7 @@ constexpr Palette mossAndCopper{.panel = {rgb(0x2f5a20), rgb(0x0e260c)},
                                 .caption = rgb(0xc8e49a),
                                 .heading = {rgb(0xfff4c0), rgb(0xffa030)}};
 
-std::vector<RuleNote> gardenRules(const SlotTheme& theme) {
+std::vector<RuleNote> grondelNotes(const SlotTheme& theme) {
     return {linesNote(theme),
             {"sunflower", "WILD",
              "Stands in for every symbol but the scatter and the beetle. A run of wilds alone has pays of its own."},
@@ -56,7 +56,7 @@ void addGrondelAssets(Library& library) {
                               {"sunflower", Motion::Pulse, "Replaces all but key and beetle."},
                               {"key", Motion::Swing, "Counts from the leftmost reel. Three or more win 10 free games."},
                               {"beetle", Motion::Pulse, "In free games it doubles your whole total so far."}});
-    theme.rulePages = {gardenRules(theme)};
+    theme.rulePages = {grondelNotes(theme)};
     addSlotClips(library, theme);
     addGrondelSounds(library, theme.config);
 }

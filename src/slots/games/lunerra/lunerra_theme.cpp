@@ -85,8 +85,8 @@ RuleNote lighthouseNote(const SlotTheme& theme) {
 }  // namespace
 
 void addLunerraAssets(Library& library) {
-    SlotTheme theme{.id = GameId::Lunerra, .config = lunerraRules().config(), .folder = "lunerra"};
-    theme.palette = deepWater;
+    SlotTheme theme{
+        .id = GameId::Lunerra, .config = lunerraRules().config(), .folder = "lunerra", .palette = deepWater};
     theme.symbols =
         ranksThen(Rank::Nine, {{"knot", Motion::Shake},
                                {"lifebuoy", Motion::Bounce},

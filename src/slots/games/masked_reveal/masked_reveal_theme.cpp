@@ -41,7 +41,7 @@ void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art) {
     });
 }
 
-std::vector<RuleNote> maskedRevealRules(const SlotTheme& theme, const std::string& uncovering) {
+std::vector<RuleNote> maskedRevealNotes(const SlotTheme& theme, const std::string& uncovering) {
     RuleNote scatter = scatterNote(theme);
     scatter.text = "Two or more pay anywhere, times the total bet. Three or more win " +
                    std::to_string(theme.config.freeGames.front()) + " free games, even in free games.";

@@ -18,7 +18,7 @@ struct CoverArt {
 
 void addCoverClip(Library& library, const SlotTheme& theme, CoverArt art);
 
-/// The standard rules, with a note on how a free game is uncovered. `uncovering` is a sentence about the covers.
-std::vector<RuleNote> maskedRevealRules(const SlotTheme& theme, const std::string& uncovering);
+/// The standard notes, with one on how a free game is uncovered. `uncovering` is a sentence about the covers.
+std::vector<RuleNote> maskedRevealNotes(const SlotTheme& theme, const std::string& uncovering);
 
 }  // namespace sarvento

@@ -68,7 +68,7 @@ void addPelloriaAssets(Library& library) {
                                            {"slice", Motion::Float},
                                            {"cake", Motion::Pulse, standardWildNote},
                                            {"gift", Motion::Shake, standardScatterNote}});
-    theme.rulePages = {standardRules(theme)};
+    theme.rulePages = {standardNotes(theme)};
     theme.confetti = "sweet";
     theme.winPlate = Paint{rgb(0x0e8c78), rgb(0x064a48)};
     addSlotClips(library, theme);

@@ -35,7 +35,7 @@ void addTazmundAssets(Library& library) {
                                            {"shield", Motion::Flip},
                                            {"sword", Motion::Pulse, standardWildNote},
                                            {"volcano", Motion::Shake, standardScatterNote}});
-    theme.rulePages = {standardRules(theme)};
+    theme.rulePages = {standardNotes(theme)};
     theme.confetti = "ember";
     addSlotClips(library, theme);
     addBandSounds(library, theme.config, smiths);

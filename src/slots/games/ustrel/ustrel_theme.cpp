@@ -64,7 +64,7 @@ void addUstrelAssets(Library& library) {
                                            {"carriage", Motion::Bounce},
                                            {"locomotive", Motion::Pulse, standardWildNote},
                                            {"bell", Motion::Swing, standardScatterNote}});
-    theme.rulePages = {standardRules(theme)};
+    theme.rulePages = {standardNotes(theme)};
     theme.confetti = "flower";
     theme.winPlate = Paint{rgb(0x1c64c0), rgb(0x0c2c68)};
     addSlotClips(library, theme);
