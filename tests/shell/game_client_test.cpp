@@ -34,7 +34,7 @@ TEST(Host, LeavingAPageEndsAllThatItStartedButNotTheMessage) {
     game.host.showMessage("HELLO");
 
     game.host.initGameSelector();
-    EXPECT_THAT(game.device.audio.playing(), IsEmpty());
+    EXPECT_THAT(game.playing(), IsEmpty());
     EXPECT_FALSE(game.host.inputInterface().isCtrlBlocked());
     const Clip& box = game.host.clip("screen_mc").clip("message_box_mc");
     EXPECT_EQ(game.waitUntil([&] { return !box.visible; }), 3s);
@@ -49,7 +49,7 @@ TEST(Host, CreditsANotificationOutsideTheBudget) {
 
     game.host.showNotificationResult(1000);
     EXPECT_THAT(game.saves, ElementsAre("15000#20000#0,0,0,-1#0#0#-1"));
-    EXPECT_EQ(game.page().field("balance_txt").text(), "1500.00");
+    EXPECT_EQ(game.text("balance_txt"), "1500.00");
     EXPECT_EQ(box.field("message_txt").text(), "1000 BONUS CREDITS ADDED");
     game.tap(box);
     EXPECT_FALSE(box.visible);

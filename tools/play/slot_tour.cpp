@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "slots/games/game_rounds.h"
+#include "slots/games/essamine/essamine_rules.h"
+#include "slots/games/fendrak/fendrak_rules.h"
+#include "slots/games/grondel/grondel_rules.h"
 
 namespace sarvento {
 namespace {
-
-constexpr Millis spinLength = 1720ms;
 
 /// The results that show a game off.
 class Showcase {
@@ -41,7 +41,7 @@ public:
         } else if (gameId_ == GameId::Fendrak) {
             const Symbol special = static_cast<FendrakProperties&>(record).bonusSymbol;
             record.slots = screenOf({0, 4, 1, 5, 2}, {1, 5, 2, 6, 3}, {2, 6, 3, 7, 4});
-            for (Symbol& symbol : record.slots) symbol = (symbol + special) % 9;
+            for (Symbol& symbol : record.slots) symbol = (symbol + special) % scatter_;
             record.slots[cellAt(2, MiddleRow)] = record.slots[cellAt(3, BottomRow)] = special;
         }
     }
@@ -71,7 +71,7 @@ void tourWinAndGamble(VirtualGame& game, const Showcase& showcase, const Sight& 
     game.press(Input::Start);
     game.wait(840ms);
     see("spinning");
-    game.waitUntil([&] { return !game.page().field("win_txt").text().empty(); });
+    game.waitUntil([&] { return !game.text("win_txt").empty(); });
     game.wait(480ms);
     see("win");
     game.waitFor(GameStatus::WinPending);
@@ -99,17 +99,15 @@ void film(VirtualGame& game, const std::string& name, Millis period, const std::
 }
 
 void tourAward(VirtualGame& game, const std::string& name, const Sight& see) {
-    const auto announcing = [&] {
-        return game.page().clip("message_mc").currentFrame() == static_cast<int>(MessageFrame::FreeGamesPrompt);
-    };
-    game.waitUntil(announcing);
-    const bool isLong = game.record().rules.config().waitShowBonusTimeout == 0ms;
-    film(
-        game, name, isLong ? 1960ms : 1880ms,
-        [&, shown = false]() mutable {
-            return game.slotGame().gameStatus() == GameStatus::Busy && (isLong || !std::exchange(shown, true));
-        },
-        see);
+    game.waitUntil([&] { return game.messageFrame() == MessageFrame::FreeGamesPrompt; });
+    // A game that names no time for the usual banner has a longer show of its own.
+    if (game.record().rules.config().waitShowBonusTimeout == 0ms) {
+        const auto isAnnouncing = [&] { return game.slotGame().gameStatus() == GameStatus::Busy; };
+        film(game, name, 1960ms, isAnnouncing, see);
+    } else {
+        game.wait(1880ms);
+        see(name + "1");
+    }
     game.waitFor(GameStatus::FreeGamesPrompt);
 }
 
@@ -128,8 +126,8 @@ void tourFreeGames(VirtualGame& game, const Showcase& showcase, const Sight& see
     game.dealLosses(record.freeGames - 1);
     game.press(Input::Start);
     game.wait(spinLength - 1s);
-    film(
-        game, "feature", 880ms, [&] { return record.freeGame == 1; }, see);
+    const auto isFirstFreeSpin = [&] { return record.freeGame == 1; };
+    film(game, "feature", 880ms, isFirstFreeSpin, see);
     if (record.rules.config().retriggers) {
         tourAward(game, "retrigger", see);
         game.press(Input::Start);

@@ -82,12 +82,25 @@ void VirtualGame::decideGamble(bool wins) {
     Common::randArr().push_back(wins ? 0 : 0.99);
 }
 
+Clip& VirtualGame::slotAt(int reel, int row) const {
+    for (const auto& slot : slotsLayer().children()) {
+        if (Point{slot->x, slot->y} == cellPosition(reel, row)) return dynamic_cast<Clip&>(*slot);
+    }
+    throw std::logic_error("the reels do not stand");
+}
+
 std::vector<Millis> VirtualGame::startsOf(const std::string& name, Millis since) const {
     std::vector<Millis> times;
     for (const VirtualAudio::Start& start : device.audio.started) {
         if (start.name == soundAssetName(name) && start.time >= since) times.push_back(start.time - since);
     }
     return times;
+}
+
+std::vector<int> VirtualGame::ticksOf(const std::string& name, Millis since) const {
+    std::vector<int> ticks;
+    for (const Millis time : startsOf(name, since)) ticks.push_back(static_cast<int>(time / reelTick));
+    return ticks;
 }
 
 }  // namespace sarvento

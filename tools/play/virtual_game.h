@@ -12,6 +12,11 @@ namespace sarvento {
 /// A screen as one reads it, row by row.
 Screen screenOf(const Line& top, const Line& middle, const Line& bottom);
 
+/// One step of the turning reels.
+constexpr Millis reelTick = 40ms;
+/// From the press to the stop, on the usual schedule and without anticipation.
+constexpr Millis spinLength = 43 * reelTick;
+
 struct GameSetup {
     std::optional<std::string> terminalData;
     Size screen{1280, 720};
@@ -37,6 +42,7 @@ public:
     Page& pageAs() const {
         return dynamic_cast<Page&>(page());
     }
+    std::string text(std::string_view field) const { return page().field(field).text(); }
 
     Millis now() const { return device.loop.now(); }
     void wait(Millis span) { device.loop.advance(span); }
@@ -60,8 +66,21 @@ public:
     /// Makes the next step of a slot game's gamble win or lose, budget permitting.
     static void decideGamble(bool wins);
 
+    // What a slot page shows.
+    MessageFrame messageFrame() const { return MessageFrame{page().clip("message_mc").currentFrame()}; }
+    std::string message() const { return page().clip("message_mc").field("message_txt").text(); }
+    /// The clip whose frames are the award, the end and the retrigger.
+    Clip& banner() const { return page().clip("main_bonus_message_mc").clip("message_mc"); }
+    /// Holds the symbol clips, and whatever a game lays over them.
+    Clip& slotsLayer() const { return page().clip("slots_mc").clip("slots_layer"); }
+    /// The symbol clip that stands in a cell, found by its place on the screen.
+    Clip& slotAt(int reel, int row) const;
+
     /// When the sound "Sound" + `name` was started, counted from `since`.
     std::vector<Millis> startsOf(const std::string& name, Millis since = 0ms) const;
+    /// The same in reel ticks.
+    std::vector<int> ticksOf(const std::string& name, Millis since) const;
+    std::vector<std::string> playing() const { return device.audio.playing(); }
 
 private:
     GameClient& showHost(const GameSetup& setup);

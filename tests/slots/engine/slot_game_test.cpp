@@ -22,11 +22,6 @@ struct Machine : VirtualGame {
         open(GameId::Korvane);
     }
 
-    std::string text(const char* name) const { return page().field(name).text(); }
-    std::string message() const { return page().clip("message_mc").field("message_txt").text(); }
-    MessageFrame messageFrame() const { return MessageFrame{page().clip("message_mc").currentFrame()}; }
-    const Clip& banner() const { return page().clip("main_bonus_message_mc"); }
-
     void win(const Screen& screen) {
         deal(screen);
         press(Input::Start);
@@ -91,11 +86,11 @@ TEST(SlotGame, TheReelsLandInTurnOnTheResult) {
     const Screen screen = screenOf({S, 2, 3, 4, 5}, {8, 0, 6, S, 2}, {6, 7, 9, 10, 3});
     game.deal(screen);
     game.press(Input::Start);
-    EXPECT_EQ(game.waitUntil([&] { return game.text("win_action_type_txt") == "SCATTER PAYS"; }), 1720ms);
+    EXPECT_EQ(game.waitUntil([&] { return game.text("win_action_type_txt") == "SCATTER PAYS"; }), spinLength);
     EXPECT_THAT(game.startsOf("KQBonusSlot1"), ElementsAre(520ms));
     EXPECT_THAT(game.startsOf("KQBonusSlot2"), ElementsAre(1240ms));
     EXPECT_THAT(game.startsOf("StopSpin"), ElementsAre(680ms, 920ms, 1400ms));
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundWin0"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundWin0"));
     for (int cell = 0; cell < cellCount; ++cell) {
         const Clip& slot = game.slotGame().reels().getSlotMc(cell);
         EXPECT_EQ(slot.currentFrame(), screen[cell] + 1);
@@ -112,7 +107,7 @@ TEST(SlotGame, AScatterThatCannotLeadToAnAwardLandsQuietlyAndTheNextSpinIsAtRest
     game.waitFor(GameStatus::Idle);
     game.dealLosses(1);
     game.press(Input::Start);
-    EXPECT_EQ(game.waitFor(GameStatus::Idle), 1720ms);
+    EXPECT_EQ(game.waitFor(GameStatus::Idle), spinLength);
     EXPECT_EQ(game.text("win_txt"), "");
     for (int cell = 0; cell < cellCount; ++cell) EXPECT_FALSE(game.slotGame().reels().symbolAt(cell).isPlaying());
 }
@@ -121,7 +116,7 @@ TEST(SlotGame, WinsAreShownOnceEachLinesFirstAndLargeOnesAreRungIn) {
     Machine game;
     game.deal(screenOf({1, 1, 1, 1, 1}, {9, 9, S, 2, S}, {4, 4, 4, 5, 3}));
     game.press(Input::Start);
-    game.wait(1720ms);
+    game.wait(spinLength);
     const std::vector<std::tuple<std::string, std::string, Millis>> entries{
         {"LINE PAYS 2", "2 CREDITS WON", 579ms},
         {"LINE PAYS 100", "102 CREDITS WON", 5466ms},
@@ -133,10 +128,10 @@ TEST(SlotGame, WinsAreShownOnceEachLinesFirstAndLargeOnesAreRungIn) {
         EXPECT_EQ(game.message(), message);
         game.wait(1ms);
     }
-    EXPECT_THAT(game.startsOf("Win3"), ElementsAre(1720ms + 579ms + 1136ms));
+    EXPECT_THAT(game.startsOf("Win3"), ElementsAre(spinLength + 579ms + 1136ms));
     EXPECT_EQ(game.slotGame().gameStatus(), GameStatus::WinPending);
     EXPECT_EQ(game.text("win_txt"), "WIN 130");
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundWait"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundWait"));
 }
 
 TEST(SlotGame, TheTakeBooksAtOnceAndCountsUpAfterwards) {
@@ -165,7 +160,7 @@ TEST(SlotGame, FreeGamesPayThreeTimesRetriggerAndEndAsOnePendingWin) {
     game.press(Input::Bet);
     game.deal(threeScatters);
     game.press(Input::Start);
-    game.waitUntil([&] { return game.banner().visible; });
+    game.waitUntil([&] { return game.banner().isShown(); });
     const TextField& total = game.page().clip("win_bonus_message_mc").field("win_txt");
     EXPECT_EQ(total.text(), "90");
     EXPECT_EQ(game.waitFor(GameStatus::FreeGamesPrompt), 5700ms);
@@ -175,18 +170,18 @@ TEST(SlotGame, FreeGamesPayThreeTimesRetriggerAndEndAsOnePendingWin) {
     game.deal(threeScatters);
     game.press(held(Input::Menu));
     EXPECT_EQ(game.message(), "1 OF 15 FREE GAMES");
-    game.wait(1720ms);
+    game.wait(spinLength);
     EXPECT_EQ(total.text(), "540");
     EXPECT_EQ(game.waitUntil([&] { return game.record().freeGame == 2; }), 2854ms);
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundKQBonusGame"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundKQBonusGame"));
     game.waitFor(GameStatus::FreeGamesPrompt);
-    EXPECT_EQ(game.banner().clip("message_mc").currentFrame(), 3);
+    EXPECT_EQ(game.banner().currentFrame(), 3);
 
     game.dealLosses(15);
     game.press(Input::Lines5);
     EXPECT_EQ(game.message(), "16 OF 30 FREE GAMES");
-    EXPECT_EQ(game.waitUntil([&] { return game.banner().visible; }), 15 * 1720ms);
-    EXPECT_EQ(game.banner().clip("message_mc").field("win_txt").text(), "810");
+    EXPECT_EQ(game.waitUntil([&] { return game.banner().isShown(); }), 15 * spinLength);
+    EXPECT_EQ(game.banner().field("win_txt").text(), "810");
     EXPECT_EQ(game.waitFor(GameStatus::WinPending), 3800ms);
     EXPECT_EQ(game.terminal().credits(), 0);
     EXPECT_THAT(game.saves.back(), testing::StartsWith("8100#"));
@@ -226,7 +221,7 @@ TEST(SlotGame, AutoPlayTakesWinsWaitsAtThePromptAndEndsWithTheMoney) {
 
     game.waitFor(GameStatus::Idle);
     EXPECT_EQ(game.startsOf("Reeling").size(), 1 + 5);
-    EXPECT_THAT(game.device.audio.playing(), Contains("SoundAutoStop"));
+    EXPECT_THAT(game.playing(), Contains("SoundAutoStop"));
     EXPECT_FALSE(game.page().clip("auto_mc").visible);
     EXPECT_EQ(game.messageFrame(), MessageFrame::NoCredits);
     game.host.showNotificationResult(1000);

@@ -85,20 +85,12 @@ protected:
     }
 
     Clip& flight() const { return game.page().clip("bonus_animation_mc").clip("animation_mc"); }
-    Clip& banner() const { return game.page().clip("main_bonus_message_mc").clip("message_mc"); }
 
     /// What shows of the deliveries, in page units.
     DrawList drawnFlight() const {
         DrawList list;
         flight().parent()->draw(list, {.clip = pageArea.inset(-1000)});
         return list;
-    }
-
-    Clip& slotAt(int reel, int row) const {
-        for (const auto& slot : game.page().clip("slots_mc").clip("slots_layer").children()) {
-            if (Point{slot->x, slot->y} == cellPosition(reel, row)) return dynamic_cast<Clip&>(*slot);
-        }
-        throw std::logic_error("the reels do not stand");
     }
 
     void deal(const Screen& screen, const Hearts& hearts = noHearts) {
@@ -155,10 +147,10 @@ TEST_F(Essamine, HeartsLandFromTheLastReelToTheFirstAndThenPay) {
         const int cell = cellAt(reel, row);
         game.waitUntil([&] { return flight().currentFrame() == heartAnimtionMiddleFrame[cell]; });
         EXPECT_TRUE(flight().clip("angel_mc").clip("heart_mc").visible);
-        EXPECT_EQ(slotAt(reel, row).currentFrame(), blank()[cell] + 1);
+        EXPECT_EQ(game.slotAt(reel, row).currentFrame(), blank()[cell] + 1);
         game.wait(frameLength);
         EXPECT_FALSE(flight().clip("angel_mc").clip("heart_mc").visible);
-        EXPECT_EQ(slotAt(reel, row).currentFrame(), wild + 1);
+        EXPECT_EQ(game.slotAt(reel, row).currentFrame(), wild + 1);
         EXPECT_THAT(game.startsOf("EJBonusHeart", game.now() - frameLength + 1ms), testing::SizeIs(1));
     }
     EXPECT_NEAR((waitForSound("Win0") - start) / frameLength, 3 * 44, 1);
@@ -169,8 +161,8 @@ TEST_F(Essamine, HeartsLandFromTheLastReelToTheFirstAndThenPay) {
     // Three horns, then a lone heart on lines 1 and 7, and three kings on line 6.
     EXPECT_EQ(game.record().paid(), 5 * 9 + 2 + 2 + 10);
     EXPECT_EQ(game.record().slots, blank());
-    EXPECT_EQ(slotAt(2, TopRow).clipAt(0).currentLabel(), "f1");
-    EXPECT_NE(slotAt(4, BottomRow).clipAt(0).currentLabel(), "f1");
+    EXPECT_EQ(game.slotAt(2, TopRow).clipAt(0).currentLabel(), "f1");
+    EXPECT_NE(game.slotAt(4, BottomRow).clipAt(0).currentLabel(), "f1");
 }
 
 TEST_F(Essamine, EachPictureSymbolHoldsItsWinForItsOwnTune) {
@@ -189,7 +181,7 @@ TEST_F(Essamine, EachPictureSymbolHoldsItsWinForItsOwnTune) {
         SCOPED_TRACE(win.tune);
         deal(screenOf({0, 0, 0, 0, 0}, win.line, {3, 3, 3, 3, 2}));
         game.press(Input::Start);
-        const Millis reelsStop = game.now() + 1720ms;
+        const Millis reelsStop = game.now() + spinLength;
         EXPECT_EQ(waitForSound(win.tune) - reelsStop, win.ring);
         game.waitFor(GameStatus::WinPending);
         EXPECT_EQ(game.now() - reelsStop, win.ring + win.length);
@@ -204,7 +196,7 @@ TEST_F(Essamine, ASeriesWithRetriggersCountsEveryWinOnce) {
     std::vector<std::string> awards;
     for (const int horns : {3, 4, 5}) {
         winFreeGames(horns);
-        awards.push_back(banner().field("message_txt").text());
+        awards.push_back(game.banner().field("message_txt").text());
         EXPECT_EQ(game.now() - game.startsOf("EJBonusStart").back(), 7700ms);
     }
     EXPECT_THAT(awards, ElementsAre("8 free games", "15 more free games", "20 more free games"));
@@ -212,11 +204,11 @@ TEST_F(Essamine, ASeriesWithRetriggersCountsEveryWinOnce) {
     deal(blank(), {TopRow, noHeart, noHeart, noHeart, noHeart});
     for (int played = 3; played < 43; ++played) deal(blank());
     game.press(Input::Start);
-    EXPECT_EQ(game.page().clip("message_mc").field("message_txt").text(), "3 OF 43 FREE GAMES");
+    EXPECT_EQ(game.message(), "3 OF 43 FREE GAMES");
 
     const Credits total = (5 + 20 + 400) * 9 + 3 * 2;
     const Millis end = waitForSound("EJBonusEnd");
-    EXPECT_EQ(banner().field("win_txt").text(), std::to_string(total));
+    EXPECT_EQ(game.banner().field("win_txt").text(), std::to_string(total));
     game.waitFor(GameStatus::WinPending);
     EXPECT_EQ(game.now() - end, 2600ms);
     EXPECT_EQ(game.record().paid(), total);

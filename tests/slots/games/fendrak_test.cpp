@@ -45,8 +45,6 @@ protected:
     FendrakProperties& record() const { return *game.terminal().fendrakProperties; }
     Clip& bookClip() const { return game.page().clip("bonus_book_mc"); }
     Clip& framePiece(const char* name) const { return game.page().clip("background_mc").clip(name); }
-    Clip& banner() const { return game.page().clip("main_bonus_message_mc"); }
-    std::string message() const { return game.page().clip("message_mc").field("message_txt").text(); }
 
     /// Gives the time at which the sound next starts.
     Millis waitForSound(const std::string& name) {
@@ -62,23 +60,13 @@ protected:
         game.waitFor(GameStatus::FreeGamesPrompt);
     }
 
-    std::vector<const Clip*> slots() const {
-        std::vector<const Clip*> clips;
-        for (const auto& child : game.page().clip("slots_mc").clip("slots_layer").children()) {
-            clips.push_back(&dynamic_cast<const Clip&>(*child));
-        }
-        return clips;
-    }
-
     /// The standing reels, each cell as its symbol and its label.
     std::vector<std::string> looks() const {
         std::vector<std::string> reels(reelCount);
         for (int cell = 0; cell < cellCount; ++cell) {
-            for (const Clip* slot : slots()) {
-                if (Point{slot->x, slot->y} != cellPosition(reelOf(cell), rowOf(cell))) continue;
-                reels[reelOf(cell)] += (rowOf(cell) > 0 ? " " : "") + std::to_string(slot->currentFrame() - 1) +
-                                       std::string(slot->clipAt(0).currentLabel());
-            }
+            const Clip& slot = game.slotAt(reelOf(cell), rowOf(cell));
+            reels[reelOf(cell)] += (rowOf(cell) > 0 ? " " : "") + std::to_string(slot.currentFrame() - 1) +
+                                   std::string(slot.clipAt(0).currentLabel());
         }
         return reels;
     }
@@ -96,10 +84,10 @@ TEST_F(Fendrak, TheBookRevealsTheSpecialSymbolOnSchedule) {
     const Millis award = waitForSound("FWBonusInit");
     EXPECT_EQ(award - scatterShown, 743ms);
     EXPECT_THAT(looks(), ElementsAre("9f3 0 1", "2 3 4", "3 4 2", "0 9f3 5", "1 2 9f3"));
-    EXPECT_FALSE(banner().visible || bookClip().visible);
+    EXPECT_FALSE(game.banner().isShown() || bookClip().visible);
 
     EXPECT_EQ(waitForSound("FWBonusBookOpen") - award, 10500ms);
-    EXPECT_TRUE(banner().visible && bookClip().visible);
+    EXPECT_TRUE(game.banner().isShown() && bookClip().visible);
     EXPECT_EQ(framePiece("top_mc").currentLabel(), "f0");
 
     const Millis opened = waitForSound("FWBonusSymbolChange");
@@ -117,7 +105,7 @@ TEST_F(Fendrak, TheBookRevealsTheSpecialSymbolOnSchedule) {
     const Clip& aside = bookClip().clip("book_mc");
     EXPECT_EQ(aside.clip("bonus_sym_mc").currentFrame(), 3 * special + 1);
     EXPECT_EQ(aside.field("book_txt").text(), getBonusSymbolPaymentsText(special, 2));
-    EXPECT_EQ(banner().clip("message_mc").clip("special_mc").currentFrame(), special + 1);
+    EXPECT_EQ(game.banner().clip("special_mc").currentFrame(), special + 1);
     const DisplayObject& paper = *aside.children().front();
     EXPECT_LE((aside.toParent() * paper.toParent() * paper.bounds()).bottom(), game.page().clip("slots_mc").y);
 }
@@ -132,11 +120,11 @@ TEST_F(Fendrak, TheSpecialSymbolFillsItsReelsAndThenPaysLineByLine) {
     EXPECT_THAT(looks(), ElementsAre("0f2 1f2 4f2", "5f3 5f3 3f2", "6f2 7f2 8f2", "9f2 0f2 5f3", "1f2 2f2 3f2"));
     waitForSound("FWBonusLineWin");
     EXPECT_THAT(looks(), ElementsAre("0f2 1f2 4f2", "5f4 5f4 5f4", "6f2 7f2 8f2", "5f4 5f4 5f4", "1f2 2f2 3f2"));
-    EXPECT_EQ(game.page().field("win_action_paid_txt").text(), "10");
+    EXPECT_EQ(game.text("win_action_paid_txt"), "10");
 
     EXPECT_EQ(waitForSound("FWBonusBackground") - start, 4300ms);
-    EXPECT_EQ(message(), "90 CREDITS WON");
-    EXPECT_EQ(game.page().field("win_txt").text(), "WIN 126");
+    EXPECT_EQ(game.message(), "90 CREDITS WON");
+    EXPECT_EQ(game.text("win_txt"), "WIN 126");
     EXPECT_THAT(game.startsOf("FWBonusTransformSlot", start), ElementsAre(0ms, 400ms, 800ms, 1200ms));
     EXPECT_THAT(game.startsOf("FWBonusLineWin", start),
                 ElementsAre(1600ms, 1900ms, 2200ms, 2500ms, 2800ms, 3100ms, 3400ms, 3700ms, 4000ms));
@@ -186,15 +174,15 @@ TEST_F(Fendrak, ARetriggerKeepsTheBookAndTheEndPutsItAway) {
     game.press(Input::Start);
 
     const Millis retrigger = waitForSound("FWBonusStart");
-    EXPECT_EQ(banner().clip("message_mc").currentFrame(), 3);
+    EXPECT_EQ(game.banner().currentFrame(), 3);
     game.waitFor(GameStatus::FreeGamesPrompt);
     EXPECT_EQ(game.now() - retrigger, 2500ms);
     game.press(Input::Start);
-    EXPECT_EQ(message(), "11 OF 20 FREE GAMES");
+    EXPECT_EQ(game.message(), "11 OF 20 FREE GAMES");
     EXPECT_EQ(record().bonusSymbol, 8);
 
     const Millis end = waitForSound("FWBonusEnd");
-    EXPECT_EQ(banner().clip("message_mc").field("win_txt").text(), "72");
+    EXPECT_EQ(game.banner().field("win_txt").text(), "72");
     EXPECT_EQ(record().bonusSymbol, noSymbol);
     EXPECT_TRUE(bookClip().visible);
     game.waitFor(GameStatus::WinPending);
@@ -210,10 +198,11 @@ TEST_F(Fendrak, OnlyTheSpecialSymbolEntersMarkedAndOnlyInFreeSpins) {
     std::set<std::pair<bool, std::string>> seen;  // Whether a free spin's special symbol entered, and with what label.
     const auto watchUntil = [&](GameStatus status) {
         game.waitUntil([&] {
-            for (const Clip* slot : slots()) {
-                if (slot->y != -slotHeight / 2) continue;
-                seen.emplace(record().freeGame > 0 && slot->currentFrame() == special + 1,
-                             slot->clipAt(0).currentLabel());
+            for (const auto& child : game.slotsLayer().children()) {
+                const auto& slot = dynamic_cast<const Clip&>(*child);
+                if (slot.y != -slotHeight / 2) continue;
+                seen.emplace(record().freeGame > 0 && slot.currentFrame() == special + 1,
+                             slot.clipAt(0).currentLabel());
             }
             return game.slotGame().gameStatus() == status;
         });

@@ -94,28 +94,20 @@ protected:
         game.record().betPerLine = 1;
     }
 
-    std::string text(const char* field) const { return game.page().field(field).text(); }
-    Clip& message() const { return game.page().clip("message_mc"); }
     /// The entry's kind and amount, the message and the win.
     std::vector<std::string> readouts() const {
-        return {text("win_action_type_txt"), text("win_action_paid_txt"), message().field("message_txt").text(),
-                text("win_txt")};
+        return {game.text("win_action_type_txt"), game.text("win_action_paid_txt"), game.message(),
+                game.text("win_txt")};
     }
     int topFrame() const { return game.page().clip("background_mc").clip("top_mc").currentFrame(); }
-    const auto& symbolClips() const { return game.page().clip("slots_mc").clip("slots_layer").children(); }
 
-    Clip& symbolAt(int reel, int row) const {
-        const auto slot = std::ranges::find(symbolClips(), cellPosition(reel, row), [](const auto& clip) {
-            return Point{clip->x, clip->y};
-        });
-        return dynamic_cast<Clip&>(**slot).clipAt(0);
-    }
+    Clip& symbolAt(int reel, int row) const { return game.slotAt(reel, row).clipAt(0); }
 
     Millis waitForEntry(const std::string& kind) {
-        return game.waitUntil([&] { return text("win_action_type_txt") == kind; });
+        return game.waitUntil([&] { return game.text("win_action_type_txt") == kind; });
     }
     Millis waitForMessage(MessageFrame frame) {
-        return game.waitUntil([&] { return message().currentFrame() == static_cast<int>(frame); });
+        return game.waitUntil([&] { return game.messageFrame() == frame; });
     }
 
     /// Up to the prompt, with a total of 18.
@@ -135,7 +127,7 @@ TEST_F(Grondel, OnAPaidSpinTheBeetleOnlyWinks) {
     EXPECT_THAT(readouts(), ElementsAre("", "", "0 CREDITS WON", "WIN 0"));
     EXPECT_EQ(symbolAt(2, MiddleRow).currentLabel(), "f1");
     EXPECT_EQ(game.waitFor(GameStatus::Idle), 90ms);
-    EXPECT_EQ(text("win_txt"), "");
+    EXPECT_EQ(game.text("win_txt"), "");
 
     game.deal(withBeetle(smallWin()));
     game.press(Input::Start);
@@ -157,7 +149,7 @@ TEST_F(Grondel, TheAwardMarksOnlyTheScattersThatCountAndDoublesNothing) {
     EXPECT_EQ(waitForMessage(MessageFrame::FreeGamesPrompt), 579ms + 90ms);
     EXPECT_EQ(topFrame(), 2);
     EXPECT_EQ(game.page().clip("party_mc").currentLabel(), "award");
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundGKBonusStart"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundGKBonusStart"));
     EXPECT_EQ(game.waitFor(GameStatus::FreeGamesPrompt), 3500ms);
     EXPECT_EQ(game.record().paid(), 18);
 }
@@ -175,12 +167,12 @@ TEST_F(Grondel, ASeriesDoublesItsTotalAtEveryBeetleAndIsNeverWonAgain) {
     EXPECT_THAT(readouts(), ElementsAre("LINE PAYS", "5", "5 CREDITS WON", "WIN 23"));
     waitForEntry("BEETLE BONUS PAYS");
     EXPECT_THAT(readouts(), ElementsAre("BEETLE BONUS PAYS", "23", "28 CREDITS WON", "WIN 46"));
-    EXPECT_THAT(game.device.audio.playing(), Contains("SoundGKBonusReeling"));
+    EXPECT_THAT(game.playing(), Contains("SoundGKBonusReeling"));
 
     constexpr Credits total = 2 * (46 + 450);
     waitForMessage(MessageFrame::FreeGamesOver);
     EXPECT_EQ(game.startsOf("GKBonusReeling").size(), 10);
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundGKBonusEnd"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundGKBonusEnd"));
     EXPECT_EQ(game.page().clip("party_mc").clip("sign_mc").field("win_txt").text(), std::to_string(total));
     EXPECT_EQ(topFrame(), 2);
 
@@ -219,7 +211,7 @@ TEST_F(Grondel, EachDanceWaitsForItsRingAndEndsWithItsTune) {
         const Clip& dancer = symbolAt(2, dance.row);
         const Clip& stage = dancer.clip("show_mc").clip("stage_mc");
         EXPECT_EQ(dancer.currentLabel(), "f" + std::to_string(dance.mode + 1));
-        EXPECT_EQ(dancer.parent(), symbolClips().back().get());
+        EXPECT_EQ(dancer.parent(), game.slotsLayer().children().back().get());
         EXPECT_EQ(stage.clip("doubled_mc").field("amount_txt").text(), std::to_string(2 * dance.total));
 
         const Millis opens = game.waitUntil([&] { return stage.pose.alpha > 0; });

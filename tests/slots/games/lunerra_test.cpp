@@ -14,7 +14,6 @@ using testing::ElementsAre;
 
 constexpr Symbol wild = 11;
 constexpr Symbol scatter = 12;
-constexpr Millis tick = 40ms;
 
 /// A column with "W" for the wild and "-" for any other symbol.
 std::string shapeOf(const Column& column) {
@@ -26,7 +25,7 @@ std::string shapeOf(const Column& column) {
 /// The four clips of a reel, from the top.
 std::vector<const Clip*> clipsOf(const VirtualGame& game, int reel) {
     std::vector<const Clip*> clips;
-    for (const auto& child : game.page().clip("slots_mc").clip("slots_layer").children()) {
+    for (const auto& child : game.slotsLayer().children()) {
         if (child->x == cellPosition(reel, TopRow).x) clips.push_back(&dynamic_cast<const Clip&>(*child));
     }
     std::ranges::sort(clips, {}, &Clip::y);
@@ -91,14 +90,8 @@ protected:
         const Millis start = game.now();
         game.deal(screen);
         game.press(Input::Start);
-        game.waitUntil([&] { return !game.page().field("win_txt").text().empty(); });
+        game.waitUntil([&] { return !game.text("win_txt").empty(); });
         return start;
-    }
-
-    std::vector<int> ticksOf(const std::string& sound, Millis since) const {
-        std::vector<int> ticks;
-        for (const Millis time : game.startsOf(sound, since)) ticks.push_back(static_cast<int>(time / tick));
-        return ticks;
     }
 
     std::vector<int> lampFrames() const {
@@ -113,7 +106,6 @@ protected:
     std::string runningTotal() const {
         return game.page().clip("background_mc").clip("top_mc").field("win_txt").text();
     }
-    Clip& banner() const { return game.page().clip("main_bonus_message_mc").clip("message_mc"); }
 
     VirtualGame game;
 };
@@ -152,9 +144,9 @@ TEST(LunerraReels, BlocksStayThreeClipsHighOnEveryTick) {
 
             game.deal(next);
             game.press(Input::Start);
-            while (game.slotGame().gameStatus() == GameStatus::Busy && game.page().field("win_txt").text().empty()) {
+            while (game.slotGame().gameStatus() == GameStatus::Busy && game.text("win_txt").empty()) {
                 for (int reel = 0; reel < reelCount; ++reel) seen.insert(piecesOf(game, reel));
-                game.wait(tick);
+                game.wait(reelTick);
             }
             expectLanded(game);
             if (game.record().paid() > 0) {
@@ -207,9 +199,9 @@ TEST_F(Lunerra, TheSecondScatterProlongsTheLaterReels) {
                                   {{1, 2, 3, scatter, scatter}, {}, {}, 53}};
     for (const Case& each : cases) {
         const Millis start = spin(screenOf(each.topRow, {4, 5, 6, 7, 8}, {9, 10, 0, 4, 5}));
-        EXPECT_EQ(game.now() - start, each.stop * tick);
-        EXPECT_EQ(ticksOf("LJBonusSlot", start), each.bells);
-        EXPECT_EQ(ticksOf("LJAddReeling", start), each.anticipations);
+        EXPECT_EQ(game.now() - start, each.stop * reelTick);
+        EXPECT_EQ(game.ticksOf("LJBonusSlot", start), each.bells);
+        EXPECT_EQ(game.ticksOf("LJAddReeling", start), each.anticipations);
         EXPECT_EQ(game.record().paid(), 2 * 9);
         game.waitFor(GameStatus::WinPending);
         game.press(Input::Start);
@@ -221,10 +213,10 @@ TEST_F(Lunerra, TheFrameIsLitAndCarriesTheTotalThroughASeriesWithARetrigger) {
     const Screen award = screenOf({scatter, 1, scatter, 2, scatter}, {4, 5, 6, 7, 8}, {9, 10, 0, 4, 5});
     const Millis start = spin(award);
     EXPECT_THAT(lampFrames(), Each(1));
-    game.waitUntil([&] { return banner().isShown(); });
+    game.waitUntil([&] { return game.banner().isShown(); });
     EXPECT_THAT(lampFrames(), Each(2));
     EXPECT_EQ(runningTotal(), "45");
-    EXPECT_EQ(banner().currentFrame(), 1);
+    EXPECT_EQ(game.banner().currentFrame(), 1);
     EXPECT_EQ(game.waitFor(GameStatus::FreeGamesPrompt), 7500ms);
 
     game.deal(screenOf({1, 2, 3, 4, 5}, {8, 8, 8, 7, 6}, {9, 10, 0, 1, 2}));
@@ -235,16 +227,16 @@ TEST_F(Lunerra, TheFrameIsLitAndCarriesTheTotalThroughASeriesWithARetrigger) {
     EXPECT_EQ(runningTotal(), "145");
     game.waitFor(GameStatus::FreeGamesPrompt);
     EXPECT_EQ(runningTotal(), "325");
-    EXPECT_EQ(banner().currentFrame(), 3);
+    EXPECT_EQ(game.banner().currentFrame(), 3);
 
     game.press(Input::Start);
     game.waitUntil([&] { return game.record().freeGames == 0; });
-    EXPECT_EQ(banner().field("line_2_txt").text(), "325");
-    EXPECT_EQ(banner().field("line_3_txt").text(), "40");
+    EXPECT_EQ(game.banner().field("line_2_txt").text(), "325");
+    EXPECT_EQ(game.banner().field("line_3_txt").text(), "40");
     EXPECT_THAT(lampFrames(), Each(2));
     EXPECT_EQ(game.waitFor(GameStatus::WinPending), 2000ms);
     EXPECT_THAT(lampFrames(), Each(1));
-    EXPECT_FALSE(banner().isShown());
+    EXPECT_FALSE(game.banner().isShown());
     EXPECT_EQ(game.startsOf("Reeling", start).size(), 41U);
     EXPECT_EQ(game.startsOf("LJBonusStart", start).size(), 2U);
     EXPECT_EQ(game.startsOf("LJBonusEnd", start).size(), 1U);

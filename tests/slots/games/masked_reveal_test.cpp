@@ -61,7 +61,7 @@ protected:
     /// By cell.
     std::map<int, Clip*> covers() const {
         std::map<int, Clip*> found;
-        for (const auto& child : game.page().clip("slots_mc").clip("slots_layer").children()) {
+        for (const auto& child : game.slotsLayer().children()) {
             if (child->name != GetParam().title + "SlotMask") continue;
             found[static_cast<int>(child->x / 114 * 3 + child->y / 100)] = dynamic_cast<Clip*>(child.get());
         }
@@ -75,9 +75,8 @@ protected:
         return screen;
     }
 
-    std::string message() const { return game.page().clip("message_mc").field("message_txt").text(); }
     static std::string own(const std::string& sound) { return GetParam().shortForm + sound; }
-    bool musicPlays() const { return std::ranges::count(game.device.audio.playing(), "Sound" + own("Bonus")) == 1; }
+    bool musicPlays() const { return std::ranges::count(game.playing(), "Sound" + own("Bonus")) == 1; }
 
     VirtualGame game{{.terminalData = "10000#9000000"}};
 };
@@ -148,7 +147,7 @@ TEST_P(MaskedReveal, ASeriesWithARetriggerPaysThreefoldUnderUnbrokenMusic) {
     winFreeGames();
     EXPECT_EQ(game.record().paid(), 45 * bet);
     EXPECT_THAT(game.startsOf(own("BonusStart"), game.now() - 5500ms), ElementsAre(0ms));
-    EXPECT_THAT(game.device.audio.playing(), Not(Contains("SoundReeling")));
+    EXPECT_THAT(game.playing(), Not(Contains("SoundReeling")));
     EXPECT_THAT(covers(), IsEmpty());
 
     game.deal(screenOf({1, 3, 6, 9, 1}, {8, wild, 8, 10, 2}, {2, 5, 7, 0, 3}));  // Pays 20, doubled.
@@ -157,14 +156,14 @@ TEST_P(MaskedReveal, ASeriesWithARetriggerPaysThreefoldUnderUnbrokenMusic) {
     game.press(Input::Start);
     const Millis start = game.now();
     game.waitUntil([&] { return game.record().freeGame == 2; });
-    EXPECT_EQ(message(), "2 OF 15 FREE GAMES");
+    EXPECT_EQ(game.message(), "2 OF 15 FREE GAMES");
     EXPECT_TRUE(musicPlays());
 
     game.waitFor(GameStatus::FreeGamesPrompt);
     game.press(Input::Start);
-    EXPECT_EQ(message(), "3 OF 30 FREE GAMES");
+    EXPECT_EQ(game.message(), "3 OF 30 FREE GAMES");
     EXPECT_EQ(game.waitUntil([&] { return !musicPlays(); }), 28 * 4450ms);
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("Sound" + own("BonusEnd")));
+    EXPECT_THAT(game.playing(), ElementsAre("Sound" + own("BonusEnd")));
     EXPECT_EQ(game.waitFor(GameStatus::WinPending), 3700ms);
     EXPECT_THAT(game.startsOf("Reeling", start), IsEmpty());
 

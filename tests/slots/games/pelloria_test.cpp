@@ -8,7 +8,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Millis spinLength = 1720ms;
 constexpr Symbol slice = 10;
 constexpr Symbol wild = 11;
 constexpr Symbol scatter = 12;
@@ -28,7 +27,6 @@ struct Pelloria : VirtualGame {
         deal(onFirstLine(line));
         press(Input::Start);
     }
-    std::vector<std::string> playing() const { return device.audio.playing(); }
 };
 
 TEST(PelloriaGame, TheTwoBestSymbolsHaveTunesThatFillTheirTimeOnShow) {
@@ -73,11 +71,11 @@ TEST(PelloriaGame, FreeGamesKeepTheirOwnTimesAndSoundLikePaidSpins) {
     EXPECT_THAT(game.playing(), ElementsAre("SoundReeling"));
     game.wait(spinLength);
     EXPECT_THAT(game.playing(), ElementsAre("SoundRing1"));
-    EXPECT_EQ(game.page().field("win_txt").text(), "WIN 2255");
+    EXPECT_EQ(game.text("win_txt"), "WIN 2255");
     EXPECT_EQ(game.waitUntil([&] { return game.record().freeGame == 2; }), 5069ms);
 
     game.waitUntil([&] { return !game.startsOf("PXBonusEnd").empty(); });
-    EXPECT_EQ(game.page().clip("main_bonus_message_mc").clip("message_mc").field("win_txt").text(), "2255");
+    EXPECT_EQ(game.banner().field("win_txt").text(), "2255");
     EXPECT_EQ(game.waitFor(GameStatus::WinPending), 5700ms);
 }
 

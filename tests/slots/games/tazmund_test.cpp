@@ -16,8 +16,8 @@ struct Tazmund : testing::Test, VirtualGame {
 
     /// The banner that comes next has this sound to itself, and the game goes on when the sound ends.
     void expectBanner(const std::string& sound, Millis length, GameStatus next) {
-        waitUntil([&] { return page().clip("main_bonus_message_mc").visible; });
-        EXPECT_THAT(device.audio.playing(), ElementsAre(sound));
+        waitUntil([&] { return banner().isShown(); });
+        EXPECT_THAT(playing(), ElementsAre(sound));
         EXPECT_EQ(waitFor(next), length) << sound;
         EXPECT_EQ(movieLibrary().sounds().at(sound).length, length) << sound;
     }
@@ -32,7 +32,7 @@ TEST_F(Tazmund, AwardRetriggerAndEndEachHaveTheirOwnSoundAndLength) {
     deal(threeScatters);
     press(Input::Start);
     expectBanner("SoundZDBonusAdd", 2000ms, GameStatus::FreeGamesPrompt);
-    EXPECT_EQ(page().clip("main_bonus_message_mc").clip("message_mc").currentFrame(), 3);
+    EXPECT_EQ(banner().currentFrame(), 3);
 
     dealLosses(29);
     press(Input::Start);
@@ -47,11 +47,11 @@ TEST_F(Tazmund, AFreeSpinSoundsLikeAPaidOneAndWinsOnSilence) {
     waitFor(GameStatus::FreeGamesPrompt);
     deal(screenOf({1, 2, 3, 4, 5}, {8, 8, 8, 1, 2}, {6, 7, 9, 10, 3}));
     press(Input::Start);
-    EXPECT_THAT(device.audio.playing(), ElementsAre("SoundReeling"));
-    wait(1720ms);
-    EXPECT_THAT(device.audio.playing(), ElementsAre("SoundWin1"));
+    EXPECT_THAT(playing(), ElementsAre("SoundReeling"));
+    wait(spinLength);
+    EXPECT_THAT(playing(), ElementsAre("SoundWin1"));
     waitUntil([&] { return record().freeGame == 2; });
-    EXPECT_THAT(device.audio.playing(), ElementsAre("SoundReeling"));
+    EXPECT_THAT(playing(), ElementsAre("SoundReeling"));
 }
 
 TEST_F(Tazmund, TheWildDoublesAlthoughThePayTableShowsOnlyPlainPays) {

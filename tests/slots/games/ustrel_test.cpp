@@ -7,9 +7,8 @@ namespace sarvento {
 namespace {
 
 using testing::ElementsAre;
-using Ticks = std::vector<Millis::rep>;
+using Ticks = std::vector<int>;
 
-constexpr Millis tick = 40ms;
 constexpr Symbol scatter = 12;
 
 /// No line wins.
@@ -21,12 +20,6 @@ Screen scattersOn(const std::vector<int>& reels) {
 
 struct Ustrel : VirtualGame {
     Ustrel() : VirtualGame({.terminalData = "3000#900000"}) { open(GameId::Ustrel); }
-
-    Ticks ticksOf(const std::string& sound, Millis since) const {
-        Ticks ticks;
-        for (const Millis time : startsOf(sound, since)) ticks.push_back(time / tick);
-        return ticks;
-    }
     Millis waitForSound(const std::string& sound) {
         return waitUntil([&, since = now()] { return !startsOf(sound, since).empty(); });
     }
@@ -56,10 +49,9 @@ TEST(UstrelGame, ReelsAfterTheSecondScatterKeepThePlayerWaiting) {
         game.deal(scattersOn(expected.scatterReels));
         const Millis start = game.now();
         game.press(Input::Start);
-        const Millis spin = game.waitUntil([&] {
-            return game.slotGame().gameStatus() == GameStatus::Idle || !game.page().field("win_txt").text().empty();
-        });
-        EXPECT_EQ(spin, expected.winDisplay * tick);
+        const Millis spin = game.waitUntil(
+            [&] { return game.slotGame().gameStatus() == GameStatus::Idle || !game.text("win_txt").empty(); });
+        EXPECT_EQ(spin, expected.winDisplay * reelTick);
         EXPECT_EQ(game.ticksOf("UZBonusSlot", start), expected.bells);
         EXPECT_EQ(game.ticksOf("StopSpin", start), expected.stops);
         EXPECT_EQ(game.ticksOf("UZAddReeling", start), expected.anticipations);
@@ -79,10 +71,10 @@ TEST(UstrelGame, FreeGamesKeepTheirOwnTimesAndLetSoundsPlayOn) {
 
     game.press(Input::Start);
     game.waitForSound("Win0");
-    EXPECT_EQ(game.page().field("win_txt").text(), "WIN 99");
+    EXPECT_EQ(game.text("win_txt"), "WIN 99");
     playSound("UZBonusSlot");  // Outlasts the win, and so reaches into the next spin.
     game.waitUntil([&] { return game.record().freeGame == 2; });
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundUZBonus", "SoundUZBonusSlot"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundUZBonus", "SoundUZBonusSlot"));
 
     game.waitForSound("UZBonusEnd");
     EXPECT_EQ(game.waitFor(GameStatus::WinPending), 3500ms);

@@ -82,7 +82,7 @@ struct Zulbar : testing::Test, VirtualGame {
         record().betPerLine = 1;
         deal(screen);
         press(Input::Start);
-        wait(1720ms);
+        wait(spinLength);
     }
 
     /// What each cell of a row plays: "1" for "f1", "2" for "f2", "." at rest.
@@ -99,7 +99,7 @@ struct Zulbar : testing::Test, VirtualGame {
 TEST_F(Zulbar, TheFiveLinesAreFixed) {
     for (const Input input : {Input::Lines1, Input::Lines3, Input::Lines7, Input::Lines9}) press(input);
     EXPECT_EQ(record().lines, 5);
-    EXPECT_EQ(page().field("total_bet_txt").text(), "50");
+    EXPECT_EQ(text("total_bet_txt"), "50");
     EXPECT_EQ(page().clip("lines_bet_mc").children().size(), 5);
     EXPECT_TRUE(startsOf("Bet").empty());
 }
