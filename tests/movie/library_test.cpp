@@ -71,8 +71,9 @@ TEST(MovieLibrary, EverySoundThatARuleSheetNamesExistsAndLastsAsLongAsItsWait) {
                                                            {config.bonusAddSound, config.waitShowAddBonusTimeout}};
         if (config.waitShowBonusTimeout > 0ms) waits[config.bonusStartSound] = config.waitShowBonusTimeout;
         for (const std::string& name : config.landingSounds) waits[name] = std::nullopt;
-        for (std::size_t i = 0; i < config.combsSounds.size(); ++i)
+        for (std::size_t i = 0; i < config.combsSounds.size(); ++i) {
             waits[config.combsSounds[i]] = config.combsTimeouts[i];
+        }
         waits.erase("");
         for (const auto& [name, wait] : waits) {
             const Millis length = movieLibrary().sound("Sound" + name).length;

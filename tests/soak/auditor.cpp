@@ -85,8 +85,9 @@ void Auditor::auditBalance(const Books& now) {
 }
 
 void Auditor::auditPendingWin(const Books& now) const {
-    if (now.pending > books_.pending)
+    if (now.pending > books_.pending) {
         require(static_cast<double>(now.pending) <= now.budget, "no win exceeds the budget");
+    }
     if (now.pending >= books_.pending || now.credits > books_.credits) return;
     const auto* slotGame = shown<SlotGame>(host_);
     require(slotGame != nullptr && slotGame->gameStatus() == GameStatus::Gamble, "only the gamble loses a pending win");
@@ -94,8 +95,9 @@ void Auditor::auditPendingWin(const Books& now) const {
 
 void Auditor::auditStoredString() const {
     const std::string& stored = device_.database.values[SarventoAndroid::TERMINAL_DATA_PROPERTY];
-    if (stored == firstStoredString_ && wealth() == firstBooks_.credits && books_.tickets == firstBooks_.tickets)
+    if (stored == firstStoredString_ && wealth() == firstBooks_.credits && books_.tickets == firstBooks_.tickets) {
         return;
+    }
     const auto fields = splitFields(stored, '#');
     require(readInteger(fields.at(0)) == wealth(), "the stored balance holds every pending win");
     require(readReal(fields.at(1)) == books_.budget - static_cast<double>(books_.pending),

@@ -20,8 +20,9 @@ public:
 
     Screen win() const {
         if (gameId_ == GameId::Zulbar) return screenOf({6, 4, 1, 3, 7}, {5, 5, 5, 5, 5}, {0, 0, 2, 3, 1});
-        if (gameId_ == GameId::Lunerra)
+        if (gameId_ == GameId::Lunerra) {
             return screenOf({4, wild_, 7, 6, 0}, {10, wild_, 10, 3, 8}, {9, 2, 5, 12, wild_});
+        }
         return screenOf({4, best_ - 1, 3, best_ - 3, 1}, {best_, wild_, best_, 2, best_ - 2}, {0, 1, scatter_, 4, 3});
     }
 

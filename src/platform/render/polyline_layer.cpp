@@ -45,8 +45,8 @@ public:
         for (std::size_t i = 0; i < line.points.size(); ++i) {
             const Point point = matrix * line.points[i];
             extent = extent.united(Rect::around(point, 2 * reach_, 2 * reach_));
-            if (i > 0 || line.points.size() == 1)
-                segments_.emplace_back(matrix * line.points[i > 0 ? i - 1 : 0], point);
+            if (i > 0) segments_.emplace_back(matrix * line.points[i - 1], point);
+            if (line.points.size() == 1) segments_.emplace_back(point, point);  // A dot.
         }
         setArea(PixelRect::covering(extent));
     }

@@ -17,8 +17,9 @@ TEST(SlotRules, ALinePaysItsBestRunAndEqualPaysGoToTheLonger) {
         {{W, W, W, W, 1}, {2500, W, 4}}, {{W, W, W, W, W}, {9000, W, 5}}, {{5, 5, 5, W, 5}, {250, 5, 5}},
         {{0, 0, 0, W, S}, {50, 0, 4}},   {{W, W, S, 0, 0}, {10, W, 2}},   {{W, S, 0, 0, 0}, {0, W, 1}},
         {{S, W, W, W, W}, {0, -1, 0}},   {{3, 3, 1, 2, 4}, {0, 3, 2}},    {{W, W, 1, 2, 3}, {10, 1, 3}}};
-    for (const auto& [line, win] : cases)
+    for (const auto& [line, win] : cases) {
         EXPECT_EQ(korvaneRules().getLineWin(line), win) << testing::PrintToString(line);
+    }
 }
 
 TEST(SlotRules, ScattersPayOnTheTotalBetAndOnlyPlayedLinesPay) {

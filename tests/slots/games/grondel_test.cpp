@@ -38,8 +38,9 @@ Screen smallWin() {
 TEST(GrondelRules, ScattersCountOnlyInARowFromTheLeft) {
     const std::vector<std::pair<std::vector<int>, int>> cases{
         {{0, 1, 3}, 0}, {{1, 2, 3}, 0}, {{0, 1, 2, 4}, 2}, {{0, 1, 2, 3}, 15}, {{0, 1, 2, 3, 4}, 50}};
-    for (const auto& [reels, totalBets] : cases)
+    for (const auto& [reels, totalBets] : cases) {
         EXPECT_EQ(grondelRules().getWin(withKeys(reels), 9), 9 * totalBets) << testing::PrintToString(reels);
+    }
 }
 
 TEST(GrondelRules, WildsDoNotDoubleAndTheBeetleBreaksARun) {

@@ -139,8 +139,9 @@ TEST(LunerraReels, BlocksStayThreeClipsHighOnEveryTick) {
             const Screen before = game.record().slots;
             Screen next = crowdedScreen();
             while (countOf(cellsShowing(next, scatter)) >= scattersToAward) next = crowdedScreen();
-            for (int r = 0; r < reelCount; ++r)
+            for (int r = 0; r < reelCount; ++r) {
                 changes.insert(shapeOf(columnOf(before, r)) + shapeOf(columnOf(next, r)));
+            }
 
             game.deal(next);
             game.press(Input::Start);

@@ -70,8 +70,9 @@ protected:
 
     Screen shownScreen() const {
         Screen screen{};
-        for (int cell = 0; cell < cellCount; ++cell)
+        for (int cell = 0; cell < cellCount; ++cell) {
             screen[cell] = game.slotGame().reels().getSlotMc(cell).currentFrame() - 1;
+        }
         return screen;
     }
 
@@ -129,8 +130,9 @@ TEST_P(MaskedReveal, AnUncoveredScatterSoundsByItsStepAndTheScattersBeforeIt) {
         game.wait(4449ms);
         Heard heard;
         for (int count = 1; count <= reelCount; ++count) {
-            for (const Millis time : game.startsOf(own("BonusSlot") + std::to_string(count), start))
+            for (const Millis time : game.startsOf(own("BonusSlot") + std::to_string(count), start)) {
                 heard.emplace_back(count, time);
+            }
         }
         EXPECT_EQ(heard, expected);
         EXPECT_EQ(game.device.audio.started.size(), expected.size());

@@ -39,8 +39,9 @@ using Path = std::vector<Point>;
 Path pathOf(const PayLine& payLine, const LineLook& look) {
     const double shift = 10.0 * (look.leftPlace % rowCount - 1);
     Path path{{leftMarkerX, markerY(look.leftPlace)}, {reelWindow.x, markerY(look.leftPlace)}};
-    for (int reel = 0; reel < reelCount; ++reel)
+    for (int reel = 0; reel < reelCount; ++reel) {
         path.push_back(cellArea(reel, payLine[reel]).centre() + Point{0, shift});
+    }
     path.insert(path.end(), {{reelWindow.right(), markerY(look.rightPlace)}, {rightMarkerX, markerY(look.rightPlace)}});
     return path;
 }

@@ -13,8 +13,8 @@ constexpr Band band{
     .harmony = Voice::MusicBox,
     .beat = 0.22,
     .melody =
-        "D5 G5 A5 Bb5 | A5:2 F#5 D5 | Eb5 G5 C6 Eb5 | D5:3 - | G5 Bb5 G5 Eb5 | C5 Eb5 G5:2 | C#5 E5 G5 A5 | F#5:2 D5:2 "
-        "| "
+        "D5 G5 A5 Bb5 | A5:2 F#5 D5 | Eb5 G5 C6 Eb5 | D5:3 - | "
+        "G5 Bb5 G5 Eb5 | C5 Eb5 G5:2 | C#5 E5 G5 A5 | F#5:2 D5:2 | "
         "D5 G5 A5 Bb5 | A5:2 C6 A5 | Bb5 G5 Eb5 G5 | F5:3 D5 | Eb5 G5 C6:2 | Bb5 G5 D5:2 | C5 D5 F#5 A5 | G5:3 -",
     .chords =
         "G3+Bb3+D4:4 D4+F#4+A4:4 C4+Eb4+G4:4 G3+Bb3+D4:4 Eb4+G4+Bb4:4 C4+Eb4+G4:4 A3+C#4+E4:4 D4+F#4+A4:4 "

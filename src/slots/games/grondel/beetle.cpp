@@ -132,10 +132,12 @@ Stance blend(const Stance& from, const Stance& to, double t) {
                    .left = blend(from.left, to.left, t),
                    .right = blend(from.right, to.right, t)};
     for (const auto value :
-         {&Stance::size, &Stance::squash, &Stance::nod, &Stance::feelers, &Stance::cases, &Stance::laugh})
+         {&Stance::size, &Stance::squash, &Stance::nod, &Stance::feelers, &Stance::cases, &Stance::laugh}) {
         between.*value = std::lerp(from.*value, to.*value, t);
-    for (const auto& [angle, round] : {std::pair{&Stance::tilt, 360}, {&Stance::pirouette, 360}, {&Stance::key, 1}})
+    }
+    for (const auto& [angle, round] : {std::pair{&Stance::tilt, 360}, {&Stance::pirouette, 360}, {&Stance::key, 1}}) {
         between.*angle = from.*angle + t * std::remainder(to.*angle - from.*angle, round);
+    }
     return between;
 }
 

@@ -55,11 +55,13 @@ void addFallingBlossom(Clip& clip, const BeatAt& beatAt, double dropped, const c
 
 void addSownGarden(Clip& clip, const BeatAt& beatAt) {
     for (const double pass : {0.0, eightBeats / 2}) {
-        for (const double beat : {0.75, 1.5, 3.0})
+        for (const double beat : {0.75, 1.5, 3.0}) {
             addGrowingFlower(clip, beatAt, onEight(pass + beat).x, 0.7 + 0.13 * beat, eightStart + pass + beat);
+        }
     }
-    for (int half = 0; half < 2 * eightBeats; ++half)
+    for (int half = 0; half < 2 * eightBeats; ++half) {
         addFallingBlossom(clip, beatAt, half / 2.0, half % 2 == 0 ? "grondel/blossom" : "grondel/daisy");
+    }
 }
 
 // The jig

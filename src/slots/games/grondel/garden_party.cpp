@@ -55,8 +55,9 @@ void addBeetleBadge(Clip& frame, const SlotTheme& theme) {
 
 void addFlowerBorder(Clip& scene) {
     for (const int side : {-1, 1}) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             addGrowingFlower(scene, beatAt, stageCentre.x + side * (98 + 50 * i), 0.6 + 0.17 * i, 2 + i);
+        }
     }
 }
 
@@ -88,6 +89,14 @@ Rect signLine(double y, double height) {
 
 Stance host() {
     return standing({stageCentre.x, reelWindow.bottom() - 3}, hostSize);
+}
+
+Stance hostCheers(double beat) {
+    return cheer(host(), beat);
+}
+
+Stance hostRests(double /*beat*/) {
+    return host();
 }
 
 /// In from the left, up and round the sign, and down in front of it.
@@ -170,15 +179,13 @@ void addGardenParty(Clip& page, const SlotTheme& theme) {
               .length = theme.config.waitShowBonusTimeout,
               .confetti = theme.confetti,
               .word = wordAward,
-              .routine = {{10, flyPast}, {4, [](double beat) { return cheer(host(), beat); }}, {1, [](double /*beat*/) {
-                                                                                                    return host();
-                                                                                                }}}});
+              .routine = {{10, flyPast}, {4, hostCheers}, {1, hostRests}}});
     addParty(clip, theme,
              {.label = "end",
               .length = theme.config.waitHideBonusTimeout,
               .confetti = "common/coin",
               .word = wordEnd,
-              .routine = {{4, [](double beat) { return cheer(host(), beat); }},
+              .routine = {{4, hostCheers},
                           {4, [](double beat) { return march(host(), beat); }},
                           {8, [](double beat) { return cancan(host(), beat); }},
                           {11, [](double beat) { return doze(host(), beat, 11); }}}});

@@ -19,8 +19,9 @@ constexpr Band gardenBand{
 /// The clicks of a key being wound.
 void addRatchet(Score& score, Seconds start, Seconds end) {
     constexpr int clicks = 10;
-    for (int i = 0; i < clicks; ++i)
+    for (int i = 0; i < clicks; ++i) {
         score.add({Voice::Tick, std::lerp(start, end, 1.0 * i / clicks), 0.03, 86.0 + i, 0.5});
+    }
 }
 
 /// A score as long as a dance, with the flourish of its climax.
