@@ -45,12 +45,12 @@ Clip& addChoices(Clip& parent, const std::string& name, const SlotTheme& theme, 
 std::vector<TurningLeaf> leavesOfBook() {
     std::vector<TurningLeaf> leaves{{"fendrak/cover", "fendrak/board", rightHalf, bookLandsStep + 1, leafTurnSteps}};
     for (int leaf = 0; leaf < turningLeaves; ++leaf) {
-        TurningLeaf paper{"fendrak/circleLeaf", "fendrak/recipeLeaf", rightHalf,
-                          leafStartStep(leaf),  leafTurnSteps,        0.3};
+        TurningLeaf paper{"fendrak/circle_leaf", "fendrak/recipe_leaf", rightHalf,
+                          leafStartStep(leaf),   leafTurnSteps,         0.3};
         if (leaf % 2 == 1) std::swap(paper.front, paper.back);
         leaves.push_back(paper);
     }
-    leaves.back().back = "fendrak/blankLeaf";
+    leaves.back().back = "fendrak/blank_leaf";
     return leaves;
 }
 

@@ -45,7 +45,7 @@ void addLights(Clip& frame, const LampString& string) {
     frame.addBox(timber, {.fill = rgb(0xff8a1e, 0.3), .radius = 4}).blend = Blend::Add;
     Clip& ripple = addLoop(frame, period);
     for (int i = 0; i < string.lamps; ++i) {
-        Graphic& light = ripple.addPicture(i % 2 == 0 ? "lunerra/amberLight" : "lunerra/aquaLight",
+        Graphic& light = ripple.addPicture(i % 2 == 0 ? "lunerra/amber_light" : "lunerra/aqua_light",
                                            Rect::around(string.lampAt(i), 36, 36));
         ripple.animate([&light, i](int step) { light.pose.zoom = 0.7 + 0.45 * wave(step - i * period / 4.0, period); });
     }

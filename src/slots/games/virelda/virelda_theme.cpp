@@ -31,8 +31,8 @@ constexpr Band festivalBand{
 Animator buildScreens(Clip& clip) {
     constexpr double screenWidth = slotWidth / 2;
     Graphic& glow = addGlow(clip, symbolArea.inset(-10));
-    Graphic& left = clip.addPictureAt("virelda/leftScreen");
-    Graphic& right = clip.addPictureAt("virelda/rightScreen", {screenWidth, 0});
+    Graphic& left = clip.addPictureAt("virelda/left_screen");
+    Graphic& right = clip.addPictureAt("virelda/right_screen", {screenWidth, 0});
     Graphic& lintel = clip.addPictureAt("virelda/lintel");
     return [&glow, &left, &right, &lintel](int step) {
         right.pose.offset.x = screenWidth * easeInOut(progress(step, 0, coverOpenStep));
@@ -48,7 +48,7 @@ void addVireldaAssets(Library& library) {
     SlotTheme theme{.id = GameId::Virelda, .config = vireldaRules().config(), .folder = "virelda", .palette = lacquer};
     theme.font = Font::Serif;
     theme.symbols = ranksThen(Rank::Nine, {{"fan", Motion::Swing},
-                                           {"drumAndSticks", Motion::Bounce},
+                                           {"drum_and_sticks", Motion::Bounce},
                                            {"kite", Motion::Float},
                                            {"blossom", Motion::Pulse},
                                            {"koi", Motion::Swing},
