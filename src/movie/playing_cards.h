@@ -5,7 +5,6 @@
 #include <span>
 
 #include "movie/card.h"
-#include "movie/style.h"
 #include "runtime/display/clip.h"
 
 namespace sarvento {

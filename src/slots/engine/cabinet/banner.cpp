@@ -1,7 +1,6 @@
 #include "slots/engine/cabinet/banner.h"
 
 #include "movie/motion.h"
-#include "movie/widgets.h"
 #include "slots/engine/cabinet/scenery.h"
 #include "slots/engine/cabinet/symbol_clip.h"
 

@@ -2,6 +2,7 @@
 
 #include "movie/motion.h"
 #include "movie/widgets.h"
+#include "slots/engine/cabinet/layout.h"
 
 namespace sarvento {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "slots/engine/cabinet/layout.h"
+#include "runtime/display/art.h"
+#include "runtime/library.h"
 
 namespace sarvento {
 

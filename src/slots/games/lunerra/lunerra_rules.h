@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/engine/rules/slot_round.h"
+#include "slots/engine/rules/slot_properties.h"
 
 namespace sarvento {
 
