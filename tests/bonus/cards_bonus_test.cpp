@@ -37,8 +37,8 @@ struct Table : VirtualGame {
     Status status() const { return pageAs<CardsBonus>().gameStatus(); }
     Clip& message() const { return page().clip("message_mc"); }
     std::string win() const { return message().field("win_txt").text(); }
-    std::string balance() const { return page().field("balance_txt").text(); }
-    std::string prompt() const { return page().field("prompt_txt").text(); }
+    std::string balance() const { return text("balance_txt"); }
+    std::string prompt() const { return text("prompt_txt"); }
     std::string countdown(const std::string& ticket) const {
         return page().clip(ticket + "_lbl_mc").field("time_txt").text();
     }
@@ -188,7 +188,7 @@ TEST(CardsBonus, TheTakeCountsUpAndClearsTheTable) {
         EXPECT_EQ(table.balance(), std::to_string(1050 - rest));
     }
     EXPECT_THAT(table.startsOf("TakeFast", start), ElementsAre(640ms));
-    EXPECT_THAT(table.device.audio.playing(), IsEmpty());
+    EXPECT_THAT(table.playing(), IsEmpty());
     EXPECT_EQ(waitFor(table, Status::ChooseTicket), 500ms);
     EXPECT_FALSE(table.message().visible);
     EXPECT_THAT(table.page().clip("cards_layer_mc").children(), IsEmpty());

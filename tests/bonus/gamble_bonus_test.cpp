@@ -34,9 +34,9 @@ struct Gamble : VirtualGame {
 
     /// The balance, the stake, and what a colour and a suit would win.
     std::string amounts() const {
-        std::string all = page().field("balance_txt").text();
+        std::string all = text("balance_txt");
         for (const char* name : {"gamble_amount_txt", "double_win_txt", "quadruple_win_txt"}) {
-            all += " " + page().field(name).text();
+            all += " " + text(name);
         }
         return all;
     }
@@ -73,16 +73,16 @@ TEST(GambleBonus, AnAllInWinsItsFirstColourAndLosesASuitBeyondTheBudget) {
     EXPECT_THAT(game.saves, ElementsAre("20000#10000" + ticketsAndStatus + "#0"));
     EXPECT_EQ(game.amounts(), "0 2000 4000 8000");
     EXPECT_THAT(game.marked(), ElementsAre("red"));
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundGambleWin1"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundGambleWin1"));
     EXPECT_EQ(waitFor(game, Status::Choose), 1000ms);
     EXPECT_THAT(game.marked(), IsEmpty());
     EXPECT_EQ(game.cardFrame(), 1);
-    EXPECT_THAT(game.device.audio.playing(), ElementsAre("SoundDrumroll"));
+    EXPECT_THAT(game.playing(), ElementsAre("SoundDrumroll"));
 
     guess(game, "spades", winningRoll);
     EXPECT_EQ(game.saves.back(), "0#29000" + ticketsAndStatus + "#0");
     EXPECT_EQ(game.amounts(), "0 0 0 0");
-    EXPECT_THAT(game.device.audio.playing(), IsEmpty());
+    EXPECT_THAT(game.playing(), IsEmpty());
     EXPECT_EQ(game.waitForPage<GameSelectorMc>(), 1000ms);
 }
 
@@ -134,7 +134,7 @@ TEST(GambleBonus, AStepBooksOnlyTheDifferenceAndNeverMoreThanTheBudget) {
         game.doubleCardWin(100);
         guess(game, key, winningRoll);
         EXPECT_THAT(game.saves, ElementsAre(saved + ticketsAndStatus + "#-1"));
-        EXPECT_EQ(game.page().field("balance_txt").text(), "400");
+        EXPECT_EQ(game.text("balance_txt"), "400");
     }
 }
 
@@ -203,7 +203,7 @@ TEST(GambleBonus, ACardWinIsTheStakeAndItsLossLeavesTheOldBalance) {
     EXPECT_THAT(game.amounts(), testing::StartsWith("1000 " + std::to_string(win) + " "));
     guess(game, "black", losingRoll);
     EXPECT_EQ(game.waitForPage<CardsBonus>(), 1000ms);
-    EXPECT_EQ(game.page().field("balance_txt").text(), "1000");
+    EXPECT_EQ(game.text("balance_txt"), "1000");
 }
 
 TEST(GambleBonus, AnAllInOfLessThanACreditLosesWithoutBooking) {

@@ -38,7 +38,7 @@ TEST(Lobby, TheArrowsTurnRoundThePages) {
 TEST(Lobby, ShowsTheBalanceInCurrencyUnits) {
     for (const auto& [stored, shown] : {std::pair{"0", "0.00"}, {"7", "0.70"}, {"123456", "12345.60"}}) {
         const VirtualGame game({.terminalData = stored});
-        EXPECT_EQ(game.page().field("balance_txt").text(), shown);
+        EXPECT_EQ(game.text("balance_txt"), shown);
     }
 }
 

@@ -148,8 +148,6 @@ void normalise(Samples& mix, SoundRole role) {
     for (float& sample : mix) sample *= level / peak;
 }
 
-}  // namespace
-
 Samples synthesise(const Score& score, SoundRole role) {
     const bool wraps = role == SoundRole::Loop;
     Samples dry(samplesIn(score.seconds()));
@@ -165,6 +163,8 @@ Samples synthesise(const Score& score, SoundRole role) {
     normalise(mix, role);
     return mix;
 }
+
+}  // namespace
 
 void addSound(Library& library, const std::string& name, SoundRole role, Score score) {
     const Millis length = score.length;

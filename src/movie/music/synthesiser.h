@@ -7,8 +7,6 @@ namespace sarvento {
 /// What a sound is for. That sets its level, so that loops sit below everything else and overlaps leave headroom.
 enum class SoundRole { Jingle, Effect, Loop };
 
-Samples synthesise(const Score& score, SoundRole role);
-
 /// Adds the asset "Sound" + `name`. It is rendered when it is first played.
 void addSound(Library& library, const std::string& name, SoundRole role, Score score);
 

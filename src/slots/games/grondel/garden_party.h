@@ -6,7 +6,10 @@
 
 namespace sarvento {
 
-/// Adds `background_mc`. On frame 2 of its `top_mc` the reel frame comes into flower.
+/// The frames of `background_mc.top_mc`.
+enum GardenTopFrame { PlainTop = 1, FloweringTop };
+
+/// Adds `background_mc`, in which the reel frame comes into flower.
 void addGardenTop(Clip& page, const SlotTheme& theme);
 
 /// Adds `party_mc`, empty on its first frame. Under the labels "award" and "end" a sign comes down over the reels, and

@@ -1,6 +1,7 @@
 #include "slots/games/grondel/grondel_game.h"
 
 #include "slots/games/grondel/beetle_symbol.h"
+#include "slots/games/grondel/garden_party.h"
 
 namespace sarvento {
 namespace {
@@ -68,7 +69,7 @@ private:
 
     void showFreeGames(bool running) const {
         showIndicators(running);
-        page.clip("background_mc").clip("top_mc").gotoAndStop(running ? 2 : 1);
+        page.clip("background_mc").clip("top_mc").gotoAndStop(running ? FloweringTop : PlainTop);
     }
 };
 

@@ -6,6 +6,8 @@
 namespace sarvento {
 namespace {
 
+enum LampFrame { Unlit = 1, Lit };
+
 struct LampString {
     const char* name;
     Point first;
@@ -67,7 +69,8 @@ void addLampFrame(Clip& page, const SlotTheme& theme) {
 }
 
 void lightLampFrame(const Clip& page, bool lit) {
-    for (const LampString& string : strings) page.clip("background_mc").clip(string.name).gotoAndStop(lit ? 2 : 1);
+    for (const LampString& string : strings)
+        page.clip("background_mc").clip(string.name).gotoAndStop(lit ? Lit : Unlit);
 }
 
 }  // namespace sarvento
