@@ -2,6 +2,7 @@
 // Without a display, run it under xvfb-run, or keep to --benchmark_filter=rules.
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "bench/benchmarks.h"
@@ -33,6 +34,8 @@ double percentile(std::vector<double> values, double percent) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == std::string_view(sarvento::launchArgument)) return sarvento::launchToLobby(argv[2]);
+    // Without a device no sound would be rendered or mixed, and with a real one all would play at once.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     sarvento::registerRulesBenchmarks();

@@ -51,6 +51,12 @@ void preferHugePages(void* block, std::size_t bytes) {
     if (bytes >= hugePageBytes) advise(begin, begin + bytes, MADV_HUGEPAGE);
 }
 
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void releaseAssetPages() {
     static const auto ends =
         std::ranges::minmax_element(embeddedAssets(), {}, [](const auto& entry) { return entry.second.bytes.data(); });

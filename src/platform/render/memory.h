@@ -16,4 +16,7 @@ void preferHugePages(void* block, std::size_t bytes);
 /// Lets go of the pages of the program's file that reading assets has brought in. They come back when read again.
 void releaseAssetPages();
 
+/// Gives the system back the gaps that freed sprites have left in the heap.
+void releaseFreedMemory();
+
 }  // namespace sarvento

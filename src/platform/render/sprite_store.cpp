@@ -7,7 +7,7 @@ namespace sarvento {
 namespace {
 
 // The budgets, in frames.
-constexpr std::size_t pictureFrames = 5;
+constexpr std::size_t pictureFrames = 4;
 constexpr std::size_t prefetchFrames = 3;
 constexpr std::size_t smallestFrameBytes = 4U << 20U;
 
@@ -36,7 +36,7 @@ std::vector<const Asset*> picturesBeside(const Asset& picture) {
 SpriteStore::SpriteStore(std::size_t frameBytes)
     : prefetchBudget_(budgetOf(prefetchFrames, frameBytes)),
       pictures_(budgetOf(pictureFrames, frameBytes)),
-      texts_(budgetOf(1, frameBytes)) {
+      texts_(budgetOf(1, frameBytes) / 2) {
     tuneAllocation();
 }
 
@@ -67,6 +67,7 @@ bool SpriteStore::isBackdrop(const Art& art) {
 }
 
 void SpriteStore::prefetchAround(const DrawItem& backdrop) {
+    prefetcher_.post(releaseFreedMemory);  // A new page has pushed the pictures of an old one out.
     std::size_t bytes = 0;
     for (const Asset* asset : picturesBeside(*std::get<Picture>(backdrop.art).asset)) {
         const PictureKey key{asset, rasterOf({1.0 * asset->width, 1.0 * asset->height}, backdrop.placement.density)};
