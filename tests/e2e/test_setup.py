@@ -9,6 +9,7 @@ from pathlib import Path
 
 SCRIPTS = Path(__file__).resolve().parents[2] / "scripts"
 PATIENCE = 60  # Seconds. Each script stops at the install, which the stand-in refuses.
+NOBODY = 65534
 
 BUILDING = {"g++", "cmake", "libsdl2-dev", "python3-pil", "librsvg2-bin", "fonts-bebas-neue"}
 # The tests play the game on a display of their own with a real pointer, and serve it the time over TLS; bench
@@ -54,3 +55,17 @@ class Setup(unittest.TestCase):
                 asked = set((self.bin / "installed").read_text().split())
                 self.assertLessEqual(needed, asked)
                 self.assertFalse(asked & unneeded)
+
+    def test_without_root_or_sudo_one_line_says_what_to_run_as_root(self):
+        for tool in ("bash", "dirname", "realpath"):
+            (self.bin / tool).symlink_to(shutil.which(tool))
+        (self.bin / "sudo").unlink()
+        user = {"user": NOBODY, "group": NOBODY, "extra_groups": []} if os.geteuid() == 0 else {}
+        for name, setup in (("run", "scripts/setup"), ("test", "scripts/setup testing")):
+            with self.subTest(name):
+                result = self.run_script(name, str(self.bin), **user)
+                self.assertNotEqual(result.returncode, 0)
+                lines = (result.stdout + result.stderr).splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(f'"{self.folder / setup}" as root', lines[0])
+                self.assertFalse((self.bin / "installed").exists())
