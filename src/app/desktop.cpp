@@ -58,9 +58,14 @@ int play(const Options& options, Console& console, const LaunchObserver& observe
     if (observer) observer(window, app);
     window.run(runtime);
 
-    // Hears the answers to the last saves, so that a failed one is still reported.
-    database.finish();
-    loop.advance(0ms);
+    const auto unsaved = app.saveOnClosing([&] {
+        database.finish();
+        loop.advance(0ms);
+    });
+    if (unsaved) {
+        console.error("closed without saving the latest play: cannot save to " + *unsaved);
+        status = EXIT_FAILURE;
+    }
     return status;
 }
 

@@ -45,13 +45,18 @@ void SarventoAndroid::stopListening(std::string_view type) {
 
 // The start-up
 
-SarventoAndroid::SarventoAndroid(FailureHandler onFatalFailure) : onFatalFailure_(std::move(onFatalFailure)) {
+SarventoAndroid::SarventoAndroid(FailureHandler onFatalFailure)
+    : onFatalFailure_(std::move(onFatalFailure)),
+      saver_(
+          TERMINAL_DATA_PROPERTY, [this](const std::string& data) { writeTerminalData(data); },
+          [](const std::string& failure) { outside().console.error("cannot save to " + failure); }) {
     registerNotificationsListeners();
     const Size screen = landscapeScreen();
     clientPreloader_ = &addChild(std::make_unique<ClientPreloader>(screen.width, screen.height));
 
     listen<&SarventoAndroid::onReadFailure>(PropertiesEvent::READ_FAILURE);
-    listen<&SarventoAndroid::onWriteFailure>(PropertiesEvent::WRITE_FAILURE);
+    listen<&SarventoAndroid::onTerminalDataWritten>(PropertiesEvent::WRITE_RESULT);
+    listen<&SarventoAndroid::onTerminalDataWritten>(PropertiesEvent::WRITE_FAILURE);
     listen<&SarventoAndroid::notificationsDataRead>(PropertiesEvent::READ_RESULT);
     PropertiesHolder::instance().getValue(NOTIFICATIONS_DATA_PROPERTY);
 }
@@ -119,13 +124,27 @@ void SarventoAndroid::onReadFailure(const PropertiesEvent& event) {
 // While the game runs
 
 void SarventoAndroid::saveTerminalData(const std::string& data) {
+    saver_.save(data);
+}
+
+void SarventoAndroid::writeTerminalData(const std::string& data) {
     PropertiesHolder::instance().setValue(TERMINAL_DATA_PROPERTY, data);
     bonusReceipt_.saveWhileUnconfirmed();
 }
 
-/// Play goes on: every save holds the whole state, so the next one that succeeds makes up for this one.
-void SarventoAndroid::onWriteFailure(const PropertiesEvent& event) {
-    outside().console.error("cannot save to " + event.error);
+/// Hears every write, of every key: a failure is reported, and play goes on. Every save holds the whole state, and the
+/// newest is written again until the store takes it.
+void SarventoAndroid::onTerminalDataWritten(const PropertiesEvent& event) {
+    saver_.onAnswer(event);
+}
+
+std::optional<std::string> SarventoAndroid::saveOnClosing(const Callback& settle) {
+    saver_.stopReporting();  // The caller tells of what is left, once.
+    settle();
+    if (!saver_.failure()) return std::nullopt;
+    eventLoop().dispatch([this] { saver_.writeAgain(); });
+    settle();
+    return saver_.failure();
 }
 
 void SarventoAndroid::onNotification(const NotificationEvent& event) {

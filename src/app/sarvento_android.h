@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bonus_receipt.h"
+#include "app/terminal_saver.h"
 #include "com/ruvo/properties/properties_event.h"
 #include "runtime/display/clip.h"
 #include "runtime/outside.h"
@@ -28,6 +29,10 @@ public:
     /// Null until the start-up is over.
     GameClient* gameClient() const { return gameClient_; }
 
+    /// For the end of the run, when no other event comes: has the store take the newest terminal string, if it may lack
+    /// it. `settle` lets the answers to the writes under way come in. Tells why the store still lacks it, if it does.
+    std::optional<std::string> saveOnClosing(const Callback& settle);
+
 private:
     using PropertiesEvent = com::ruvo::properties::PropertiesEvent;
 
@@ -48,8 +53,9 @@ private:
 
     bool isStarted() const { return gameClient_ != nullptr; }
     void onReadFailure(const PropertiesEvent& event);
-    void onWriteFailure(const PropertiesEvent& event);
+    void onTerminalDataWritten(const PropertiesEvent& event);
     void saveTerminalData(const std::string& data);
+    void writeTerminalData(const std::string& data);
     void onNotification(const NotificationEvent& event);
 
     FailureHandler onFatalFailure_;
@@ -59,6 +65,7 @@ private:
     /// The latest event that came before there was a host to credit it.
     std::optional<NotificationEvent> startedWithNotificationEvent_;
     BonusReceipt bonusReceipt_;
+    TerminalSaver saver_;
 };
 
 }  // namespace sarvento

@@ -135,6 +135,43 @@ TEST_F(StartUp, AFailedWriteIsReportedAndItsBonusAcknowledgedOnlyWithALaterSave)
     EXPECT_THAT(device->notifications.acknowledged, ElementsAre(42));
 }
 
+TEST_F(StartUp, TheNewestStringIsWrittenAgainUntilTheStoreTakesItAndAnOlderOneNever) {
+    launch();
+    device->database.failure = "database is locked";
+    device->notifications.deliver({{1000}});
+    settle();
+    device->loop.advance(3 * TerminalSaver::retryDelay);
+    EXPECT_THAT(stored(), StartsWith("5000#"));
+    EXPECT_THAT(device->console.errors, ElementsAre("cannot save to memory/properties.db: database is locked"));
+
+    device->database.failure.reset();
+    device->loop.advance(TerminalSaver::retryDelay);
+    EXPECT_THAT(stored(), StartsWith("15000#"));
+
+    device->database.failure = "disk full";
+    device->notifications.deliver({{1}});
+    settle();
+    device->database.failure.reset();
+    device->notifications.deliver({{2}});  // Before the retry: the string that failed is not written after this one.
+    device->loop.advance(5 * TerminalSaver::retryDelay);
+    EXPECT_THAT(stored(), StartsWith("15030#"));
+}
+
+TEST_F(StartUp, ClosingWritesTheNewestStringAndTellsOnceIfItCannot) {
+    const auto close = [this] { return app->saveOnClosing([this] { settle(); }); };
+    for (const bool unlocksInTime : {true, false}) {
+        SCOPED_TRACE(unlocksInTime);
+        switchOn({{"terminal_data", "5000#777.5#0,0,0,-1#0#0#-1"}});
+        launch();
+        device->database.failure = "database is locked";
+        device->notifications.deliver({{1000}});
+        if (unlocksInTime) device->database.failure.reset();
+        EXPECT_EQ(close(), unlocksInTime ? std::nullopt : std::optional("memory/properties.db: database is locked"));
+        EXPECT_THAT(stored(), StartsWith(unlocksInTime ? "15000#" : "5000#"));
+        EXPECT_THAT(device->console.errors, ElementsAre());
+    }
+}
+
 TEST_F(StartUp, AnUnreadableStoreIsShownAndReportedAndTheGameDoesNotStart) {
     device->database.failure = "malformed";
     launch();

@@ -1,6 +1,7 @@
 """A spin in the real window."""
 
 import subprocess
+import time
 
 from harness import NEXT_PAGE, SERVER_TIME, START, TILES, GameTest, wait_for
 
@@ -9,6 +10,8 @@ BALANCE = 10000
 BUDGET = 20000
 STAKE = 450  # Nine lines, at the 5 credits with which this balance enters a game.
 MAX_SPINS = 60  # About one spin in three wins.
+LOCK = 5  # Seconds for which another program holds the save.
+SAVE_PATIENCE = 3  # Seconds for which the game waits for a lock before its write fails.
 
 
 class Spin(GameTest):
@@ -50,3 +53,28 @@ class Spin(GameTest):
         self.assertEqual((game.wait(), game.errors), (0, []))
         saved = self.save.state()
         self.assertEqual(saved.balance + saved.budget, BALANCE + BUDGET - 0.05 * STAKE)
+
+    def test_a_save_that_meets_a_lock_is_written_again_or_the_game_says_so(self):
+        for ending, locked_at_the_end in (("kill", False), ("terminate", False), ("terminate", True)):
+            with self.subTest(ending=ending, locked_at_the_end=locked_at_the_end):
+                game = self.open_game()
+                with self.save.connect() as reader:
+                    reader.execute("BEGIN")
+                    reader.execute("SELECT * FROM properties").fetchall()  # Keeps the game from writing.
+                    self.display.tap(START)
+                    game.wait_for_error("database is locked")
+                    time.sleep(LOCK - SAVE_PATIENCE)
+                    if locked_at_the_end:
+                        game.process.terminate()
+                        self.assertEqual(game.wait(), 1)
+                if ending == "kill":
+                    time.sleep(3)
+                    game.kill()
+                elif not locked_at_the_end:
+                    game.process.terminate()
+                    self.assertEqual(game.wait(), 0)
+                saved = self.save.state()
+                stake_saved = saved.balance + saved.budget == BALANCE + BUDGET - 0.05 * STAKE
+                self.assertEqual(stake_saved, not locked_at_the_end)
+                closing_lines = [line for line in game.errors if "closed without saving" in line]
+                self.assertEqual(len(closing_lines), 1 if locked_at_the_end else 0)

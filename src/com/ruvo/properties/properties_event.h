@@ -21,7 +21,10 @@ struct PropertiesEvent {
     static constexpr std::string_view WRITE_FAILURE = "write_failure";
 
     std::string_view type;
+    /// The latest request of the kind answered, which may be a later one than this answers.
     Property data;
+    /// Of a write's answer: the pair that this write stored, or failed to store.
+    Property request;
     /// Of a failure: the file's path and the reason.
     std::string error;
 

@@ -13,6 +13,10 @@ std::string databasePath() {
     return outside().database.pathOf(PropertiesHolder::DB_NAME);
 }
 
+std::string failureText(const std::string& reason) {
+    return databasePath() + ": " + reason;
+}
+
 }  // namespace
 
 PropertiesHolder& PropertiesHolder::instance() {
@@ -57,7 +61,7 @@ void PropertiesHolder::onInitFailure(const SqlResult& failure) {
     const bool readWaited = removeEventListener(PropertiesEvent::INIT_SUCCESS, deferredRead());
     const bool writeWaited = removeEventListener(PropertiesEvent::INIT_SUCCESS, deferredWrite());
     if (readWaited) getValueResult(failure);
-    if (writeWaited) setValueResult(failure);
+    if (writeWaited) setValueResult(failure, {tempNameForSettingValue_, tempValueForSettingValue_});
 }
 
 // Reading
@@ -83,7 +87,9 @@ void PropertiesHolder::getValueInternal() {
 }
 
 void PropertiesHolder::getValueResult(const SqlResult& result) {
-    if (result.error) return dispatchFailure(PropertiesEvent::READ_FAILURE, *result.error);
+    if (result.error) {
+        return dispatchEvent({.type = PropertiesEvent::READ_FAILURE, .error = failureText(*result.error)});
+    }
     Property found{.name = tempNameForGettingValue_};
     if (!result.rows.empty()) found = {result.rows[0].at(0).value_or(""), result.rows[0].at(1)};
     dispatchEvent({PropertiesEvent::READ_RESULT, std::move(found)});
@@ -108,14 +114,19 @@ void PropertiesHolder::setValueAfterInit(const PropertiesEvent& event) {
 }
 
 void PropertiesHolder::setValueInternal() {
+    Property request{tempNameForSettingValue_, tempValueForSettingValue_};
     outside().database.execute("INSERT OR REPLACE INTO " + table + " (name, value) VALUES (?, ?)",
-                               {tempNameForSettingValue_, tempValueForSettingValue_},
-                               [this](const SqlResult& result) { setValueResult(result); });
+                               {request.name, *request.value},
+                               [this, request](const SqlResult& result) { setValueResult(result, request); });
 }
 
-void PropertiesHolder::setValueResult(const SqlResult& result) {
-    if (result.error) return dispatchFailure(PropertiesEvent::WRITE_FAILURE, *result.error);
-    dispatchEvent({PropertiesEvent::WRITE_RESULT, {tempNameForSettingValue_, tempValueForSettingValue_}});
+void PropertiesHolder::setValueResult(const SqlResult& result, const Property& request) {
+    if (result.error) {
+        const PropertiesEvent failure{
+            .type = PropertiesEvent::WRITE_FAILURE, .request = request, .error = failureText(*result.error)};
+        return dispatchEvent(failure);
+    }
+    dispatchEvent({PropertiesEvent::WRITE_RESULT, {tempNameForSettingValue_, tempValueForSettingValue_}, request});
 }
 
 // Listeners
@@ -132,10 +143,6 @@ bool PropertiesHolder::removeEventListener(std::string_view type, PropertiesList
 void PropertiesHolder::dispatchEvent(const PropertiesEvent& event) {
     const auto listeners = listeners_[std::string(event.type)];  // A copy: handlers add and remove listeners.
     for (const PropertiesListener& listener : listeners) listener(event);
-}
-
-void PropertiesHolder::dispatchFailure(std::string_view type, const std::string& reason) {
-    dispatchEvent({.type = type, .error = databasePath() + ": " + reason});
 }
 
 }  // namespace com::ruvo::properties

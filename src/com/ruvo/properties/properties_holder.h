@@ -50,10 +50,9 @@ private:
     PropertiesListener deferredWrite();
     void setValueAfterInit(const PropertiesEvent& event);
     void setValueInternal();
-    void setValueResult(const SqlResult& result);
+    void setValueResult(const SqlResult& result, const Property& request);
 
     void dispatchEvent(const PropertiesEvent& event);
-    void dispatchFailure(std::string_view type, const std::string& reason);
 
     bool isInit_ = false;
     bool isOpening_ = false;

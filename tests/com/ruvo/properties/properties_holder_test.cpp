@@ -25,9 +25,11 @@ struct Answers {
     void note(const PropertiesEvent& event) {
         const std::string data = event.data.name + "=" + event.data.value.value_or("none");
         lines.push_back(std::string(event.type) + " " + (event.error.empty() ? data : event.error));
+        requests.push_back(event.request);
     }
 
     std::vector<std::string> lines;
+    std::vector<Property> requests;
 };
 
 struct PropertiesHolderTest : testing::Test {
@@ -71,6 +73,20 @@ TEST_F(PropertiesHolderTest, AnswersWithAFailureAndTriesAgainAtTheNextRequest) {
     EXPECT_THAT(answers.lines, ElementsAre("read_failure memory/properties.db: no way in",
                                            "write_failure memory/properties.db: no way in", "write_result a=2",
                                            "write_failure memory/properties.db: full"));
+}
+
+TEST_F(PropertiesHolderTest, AWriteAnswerAlsoNamesTheWriteThatItAnswers) {
+    store.getValue("a");
+    device.loop.advance(0ms);
+    store.setValue("a", "1");
+    store.setValue("b", "2");
+    device.loop.advance(0ms);
+    device.database.failure = "full";
+    store.setValue("c", "3");
+    device.loop.advance(0ms);
+    EXPECT_THAT(answers.lines, ElementsAre("read_result a=none", "write_result b=2", "write_result b=2",
+                                           "write_failure memory/properties.db: full"));
+    EXPECT_THAT(answers.requests, ElementsAre(Property{}, Property{"a", "1"}, Property{"b", "2"}, Property{"c", "3"}));
 }
 
 /// One run of the app on a real file: makes the request and gives its answer.
