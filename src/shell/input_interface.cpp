@@ -74,9 +74,17 @@ void InputInterface::show(int button, Look look) {
 
 void InputInterface::updateCtrlBtns() {
     Log::write("InputInterface->updateCtrlBtns()");
+    // A finger that is down on a button which still responds keeps its press: a page redraws at every change of its
+    // state, and a tap that spans one would otherwise do nothing.
+    const bool keepsPress = ctrlBtnIndex_ && ctrlBtnPressedTime_ && responds(*ctrlBtnIndex_);
+    if (!keepsPress) dropPress();
+    for (int i = 0; i < buttonCount; ++i) show(i, responds(i) ? Look::On : Look::Off);
+    if (ctrlBtnIndex_) show(*ctrlBtnIndex_, Look::Pressed);
+}
+
+void InputInterface::dropPress() {
     ctrlBtnIndex_.reset();
     ctrlBtnPressedTime_.reset();
-    for (int i = 0; i < buttonCount; ++i) show(i, responds(i) ? Look::On : Look::Off);
 }
 
 void InputInterface::ctrlBtnOnPress(int button) {
@@ -92,6 +100,7 @@ void InputInterface::ctrlBtnOnPress(int button) {
 
 void InputInterface::ctrlBtnOnRelease(int button) {
     const std::optional<Millis> pressedAt = ctrlBtnPressedTime_;
+    dropPress();
     updateCtrlBtns();
     if (!pressedAt || !responds(button)) return;
     const auto input = static_cast<Input>(button);

@@ -33,7 +33,7 @@ public:
     /// Installs a handler that runs under the flag "click", so that no input reaches it while it runs.
     void listenExclusively(Listener listener);
 
-    // Each of these redraws the buttons and drops a press that is pending.
+    // Each of these redraws the buttons, and drops a pending press unless its button still responds.
     void setCtrlBtnsEnabled(InputMask mask);
     void disableCtrlBtns() { setCtrlBtnsEnabled({}); }
     void enableButtons();
@@ -50,10 +50,14 @@ private:
     bool responds(int button) const;
     void show(int button, Look look);
     void updateCtrlBtns();
+    void dropPress();
     void ctrlBtnOnPress(int button);
     void ctrlBtnOnRelease(int button);
     /// Sliding off a held button drops the press.
-    void ctrlBtnOnRollOut() { updateCtrlBtns(); }
+    void ctrlBtnOnRollOut() {
+        dropPress();
+        updateCtrlBtns();
+    }
 
     Buttons ctrlBtns_;
     Millis ctrlBtnStickTime_;

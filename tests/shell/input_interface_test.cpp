@@ -37,17 +37,59 @@ TEST_F(Buttons, AHoldOfOverTwoSecondsGivesOnlyTheLongInput) {
     EXPECT_EQ(lookOf(Input::Menu), Off);
 }
 
-TEST_F(Buttons, APressIsLostWhenThePointerLeavesOrThePageChangesItsMask) {
+TEST_F(Buttons, APressIsLostWhenThePointerLeaves) {
     stage.pointerDown(start);
     EXPECT_EQ(lookOf(Input::Start), Pressed);
     stage.pointerMove({640, 0});
     EXPECT_EQ(lookOf(Input::Start), On);
     stage.pointerUp(start);
-
-    stage.pointerDown(start);
-    inputs.setCtrlBtnsEnabled({Input::Start});
-    stage.pointerUp(start);
     EXPECT_THAT(received, IsEmpty());
+}
+
+TEST_F(Buttons, APressOutlivesARedrawOnlyIfItsButtonStaysOn) {
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> redraws{
+        {"a mask that keeps it",
+         [&] {
+             inputs.setCtrlBtnsEnabled({Input::Start, Input::Bet});
+         },
+         true},
+        {"a flag while blocking is stopped",
+         [&] {
+             inputs.stopCtrlBlocking = true;
+             inputs.setCtrlBlocking("busy", true);
+         },
+         true},
+        {"a mask without it, and back",
+         [&] {
+             inputs.setCtrlBtnsEnabled({Input::Bet});
+             inputs.setCtrlBtnsEnabled({Input::Start});
+         },
+         false},
+        {"a flag set and cleared",
+         [&] {
+             inputs.setCtrlBlocking("busy", true);
+             inputs.setCtrlBlocking("busy", false);
+         },
+         false},
+        {"the buttons off and on",
+         [&] {
+             inputs.disableButtons();
+             inputs.enableButtons();
+         },
+         false},
+    };
+    for (const auto& [redraw, whileDown, delivers] : redraws) {
+        SCOPED_TRACE(redraw);
+        received.clear();
+        inputs.stopCtrlBlocking = false;
+        inputs.clearCtrlBlocking();
+        inputs.setCtrlBtnsEnabled({Input::Start});
+        stage.pointerDown(start);
+        whileDown();
+        EXPECT_EQ(lookOf(Input::Start), delivers ? Pressed : On);
+        stage.pointerUp(start);
+        EXPECT_EQ(received.size(), delivers ? 1 : 0);
+    }
 }
 
 TEST_F(Buttons, EveryFlagMustBeClearedUnlessBlockingIsStopped) {

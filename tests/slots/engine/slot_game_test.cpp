@@ -239,6 +239,30 @@ TEST(SlotGame, StoppingAutoPlayInMidSpinLeavesTheWinPending) {
     EXPECT_FALSE(game.host.inputInterface().stopCtrlBlocking);
 }
 
+TEST(SlotGame, EveryTapDuringAutoPlayStopsItWheneverItFalls) {
+    constexpr Millis tapLength = 100ms;
+    const auto autoPlaying = [](Machine& game) {
+        game.deal(pays20);
+        game.press(held(Input::Start));
+        game.waitUntil([&] { return game.slotGame().autoPlay(); });
+    };
+    // A spin, its win and the take, up to the start of the next spin.
+    const Millis cycle = [&] {
+        Machine timed;
+        autoPlaying(timed);
+        return timed.waitUntil([&] { return timed.startsOf("Reeling").size() == 2; });
+    }();
+    // The taps overlap, so that a finger is down at every moment of the cycle.
+    for (Millis down = 0ms; down <= cycle; down += tapLength * 4 / 5) {
+        SCOPED_TRACE(std::to_string(down.count()) + " ms into the cycle");
+        Machine game;
+        autoPlaying(game);
+        game.wait(down);
+        game.tap(game.button(Input::Start), tapLength);
+        EXPECT_FALSE(game.slotGame().autoPlay());
+    }
+}
+
 TEST(SlotGame, ThePayTableShowsThePaysOfThePresentBet) {
     Machine game("10000");
     const Clip& layer = game.page().clip("pay_table_layer_mc");
