@@ -84,6 +84,37 @@ TEST(SlotRound, OnlyPaidSpinsLoseOutrightAndAtTheGamesOwnRate) {
     EXPECT_TRUE(drawsCandidate(0));
 }
 
+/// How many values of the pool a spin takes before it draws its first candidate. Under a budget that covers every win
+/// that candidate is the result, so drawing it again finds where it began.
+int poolValuesBeforeTheCandidate(SlotRound& round) {
+    Common::rand(RandomSource::Pool);   // Fills the pool.
+    Common::randArr().push_back(0.99);  // Does not lose outright.
+    const std::vector<double> pool = Common::randArr();
+    const Draw draw{round.record().freeGames, RandomSource::Pool};
+    round.getScrollingGameResult();
+    for (std::size_t skipped = 0; skipped < 3; ++skipped) {
+        Common::randArr().assign(pool.begin(), pool.end() - static_cast<std::ptrdiff_t>(skipped));
+        if (round.rules().getRandomSlots(draw) == round.record().slots) return static_cast<int>(skipped);
+    }
+    return -1;
+}
+
+TEST(SlotRound, OnlyAPaidSpinDrawsWhetherItLosesOutrightUnlessTheGameDrawsThatOnEverySpin) {
+    // What a free spin takes before its candidate. The book game draws the chance of losing outright on every spin.
+    const std::vector<std::pair<GameId, int>> freeSpinCases{
+        {GameId::Korvane, 0}, {GameId::Ustrel, 0},  {GameId::Pelloria, 0}, {GameId::Tazmund, 0}, {GameId::Virelda, 0},
+        {GameId::Calvex, 0},  {GameId::Lunerra, 0}, {GameId::Essamine, 0}, {GameId::Fendrak, 1}};
+    for (const auto& [gameId, beforeFreeCandidate] : freeSpinCases) {
+        RulesPlayer player(gameId, 1, 1e12);
+        SlotRound& round = *player.round;
+        round.bookSpin();
+        EXPECT_EQ(poolValuesBeforeTheCandidate(round), 1) << round.config().title;
+        round.record().freeGames = round.config().freeGames.front();
+        round.bookSpin();
+        EXPECT_EQ(poolValuesBeforeTheCandidate(round), beforeFreeCandidate) << round.config().title;
+    }
+}
+
 TEST(SlotRound, AGambleStepWins47In100AndNeverBeyondTheBudget) {
     RulesPlayer player(GameId::Korvane, 1, 400);
     const auto step = [&](Credits win, int drawn) {

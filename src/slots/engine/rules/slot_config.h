@@ -60,6 +60,8 @@ struct SlotConfig {
     std::array<SymbolSet, reelCount> barredFromReel;
     /// A paid spin loses outright with the chance 1 - `Terminal::percentage` / this.
     double losingDivisor = 0;
+    /// Whether a free spin, too, draws the value that decides an outright loss, and ignores it.
+    bool drawsLossOnFreeSpins = false;
     RandomSource resultSource = RandomSource::Pool;
 
     // Free games

@@ -81,13 +81,21 @@ void SlotRound::getScrollingGameResult() {
 }
 
 void SlotRound::drawResult() {
-    const bool losesOutright = Common::rand(config().resultSource) < 1 - Terminal::percentage / config().losingDivisor;
-    if (losesOutright && !isFreeSpin()) return drawLosingScreen();
+    if (losesOutright()) return drawLosingScreen();
     for (int attempt = 0; attempt < maxCandidates; ++attempt) {
         drawCandidate();
         if (terminal_.budgetCovers(totalWithScreen())) return;
     }
     drawLosingScreen();
+}
+
+/// Only a paid spin loses outright. Most games draw the value that decides it on paid spins alone, so that a free spin
+/// begins with its candidates.
+bool SlotRound::losesOutright() const {
+    const bool isPaidSpin = record_.freeGames == 0;
+    if (!isPaidSpin && !config().drawsLossOnFreeSpins) return false;
+    const double chance = Common::rand(config().resultSource);
+    return isPaidSpin && chance < 1 - Terminal::percentage / config().losingDivisor;
 }
 
 void SlotRound::drawCandidate() {

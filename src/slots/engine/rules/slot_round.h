@@ -80,6 +80,7 @@ protected:
     virtual void award(int games);
 
 private:
+    bool losesOutright() const;
     bool canAfford(int betPerLine, int lines) const;
     std::vector<int> affordableBets() const;
     /// Credits for each unit of the pay table.

@@ -15,6 +15,7 @@ SlotConfig fendrakConfig() {
     config.wildPaysAs = 8;
     config.distributionArray = {40, 40, 40, 36, 36, 14, 14, 12, 8, 7};
     config.losingDivisor = 124;
+    config.drawsLossOnFreeSpins = true;
     config.freeGames = {10, 10, 10};
     config.bonusMusic = "FWBonusBackground";
     config.waitHideBonusTimeout = 6400ms;

@@ -17,6 +17,7 @@ SlotConfig grondelConfig() {
     config.barredFromReel.fill({GrondelRound::beetleSlotIndex});
     config.barredFromReel[GrondelRound::beetleReel] = {};
     config.losingDivisor = 119;
+    config.drawsLossOnFreeSpins = true;
     config.resultSource = RandomSource::Direct;
     config.freeGames = {10, 10, 10};
     config.retriggers = false;
