@@ -145,20 +145,26 @@ void CardsBonus::setFreeTicketTime(std::int64_t seconds) {
     updateBonus();
 }
 
+/// No tick comes while no time is known, so the countdown of the last one would stand as if the clock still ran.
+std::int64_t CardsBonus::freeTicketTime() const {
+    return SyncTimer::sharedInstance().time() > 0 ? freeTicketTime_ : CardsBonusProperties::noClock;
+}
+
 void CardsBonus::updateBonus() {
     const int status = terminal_.currentStatus();
+    const std::int64_t seconds = freeTicketTime();
     const auto frameOf = [&](TicketKind kind) {
         if (hasTicket(kind)) return Playable;
         if (kind != Common::noVIPStatus) return kind == status ? TierCountdown : NoTicket;
         if (status != Common::noVIPStatus) return ReplacedByTier;
-        return freeTicketTime_ < 0 ? NoTimeKnown : FreeCountdown;
+        return seconds < 0 ? NoTimeKnown : FreeCountdown;
     };
     for (TicketKind kind = 0; kind < kindCount; ++kind) {
         Clip& label = clip(std::string(ticketNames[kind]) + "_lbl_mc");
         const LabelFrame frame = frameOf(kind);
         if (label.currentFrame() != frame) label.gotoAndStop(frame);
         if (frame == FreeCountdown || frame == TierCountdown) {
-            label.field("time_txt").setText(Common::secToString(freeTicketTime_));
+            label.field("time_txt").setText(Common::secToString(seconds));
         }
     }
     showPrompt();
@@ -171,7 +177,7 @@ std::int64_t* CardsBonus::storedTickets(TicketKind kind) const {
 }
 
 bool CardsBonus::hasFreeTicket(TicketKind kind) const {
-    return freeTicketTime_ == 0 && kind == terminal_.currentStatus();
+    return freeTicketTime() == 0 && kind == terminal_.currentStatus();
 }
 
 bool CardsBonus::hasTicket(TicketKind kind) const {
@@ -181,10 +187,9 @@ bool CardsBonus::hasTicket(TicketKind kind) const {
 
 void CardsBonus::spendTicket() {
     if (hasFreeTicket(currentTicketIndex_)) {
-        const ServerTime now = SyncTimer::sharedInstance().time();
-        game_.setLastFreeTicketTime(now);
-        // At once, because no tick comes while no time is known, and the ticket would stay ready meanwhile.
-        setFreeTicketTime(now == 0 ? CardsBonusProperties::noClock : Common::bonusInterval());
+        game_.setLastFreeTicketTime(SyncTimer::sharedInstance().time());
+        // Now rather than at the next tick: until then the spent ticket would still show as ready.
+        setFreeTicketTime(Common::bonusInterval());
     } else {
         --*storedTickets(currentTicketIndex_);
         updateBonus();

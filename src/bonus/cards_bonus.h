@@ -31,6 +31,7 @@ private:
 
     void onTick();
     void setFreeTicketTime(std::int64_t seconds);
+    std::int64_t freeTicketTime() const;
     void updateBonus();
     std::int64_t* storedTickets(TicketKind kind) const;
     bool hasFreeTicket(TicketKind kind) const;
@@ -52,7 +53,8 @@ private:
     CardsBonusProperties& game_;
     Clip& message_;
     Status gameStatus_ = Status::Busy;
-    /// Seconds until the free ticket is ready: 0 when it is, negative while no time is known.
+    /// Seconds until the free ticket is ready, as the last tick found them: 0 when it is, negative while no time is
+    /// known.
     std::int64_t freeTicketTime_ = CardsBonusProperties::noClock;
 
     TicketKind currentTicketIndex_ = 0;

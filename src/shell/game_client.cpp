@@ -43,7 +43,11 @@ GameClient::GameClient(double displayWidth, double displayHeight, const std::opt
 }
 
 void GameClient::onAddedToStage() {
-    Runtime::current().subscribeActivation([] { SyncTimer::sharedInstance().onActivate(); });
+    Runtime::current().subscribeActivation([this] {
+        SyncTimer::sharedInstance().onActivate();
+        // No tick tells the card bonus that the time is lost, and its free ticket stays out of play until one comes.
+        callSlot(updateCardsBonus);
+    });
 }
 
 InputInterface::Buttons GameClient::addButtons() {

@@ -60,9 +60,15 @@ struct Table : VirtualGame {
         tap(message().clip("close_mc"));
         sarvento::waitFor(*this, Status::ChooseTicket);
     }
+    /// Brings the app back to the foreground while the time server cannot be reached.
     void loseServerTime() {
         device.http.reply = {.error = "offline"};
-        device.loop.dispatch([] { SyncTimer::sharedInstance().onActivate(); });
+        device.runtime.activate();
+    }
+    /// The server answers the next request, and its time reaches the page with the tick after that.
+    void regainServerTime() {
+        device.http.reply.reset();
+        wait(SyncTimer::shortSyncTimeoutDelay + 1s);
     }
 };
 
@@ -242,15 +248,56 @@ TEST(CardsBonus, TheFreeTicketIsReadyAgainAfterFourHours) {
     EXPECT_THAT(table.labels(), ElementsAre(2, 1, 1, 1));
 }
 
-TEST(CardsBonus, AFreeTicketPlaysOnlyOnceWhileNoTimeIsKnown) {
-    Table table("0,0,0,1");
-    table.loseServerTime();
-    table.playToMessage("free", card125);
-    table.take();
-    EXPECT_EQ(table.saves.back(), "11250#777#0,0,0,0#0#0#-1");
-    EXPECT_THAT(table.labels(), ElementsAre(4, 1, 1, 1));
-    tapChild(table, "free_btn_mc");
-    EXPECT_EQ(table.status(), Status::ChooseTicket);
+TEST(CardsBonus, WhileNoTimeIsKnownOnlyAStoredTicketDeals) {
+    struct Case {
+        std::string stored;
+        std::vector<int> labels;
+        std::string deals;
+    };
+    const std::vector<Case> cases{
+        {"0,0,0,1", {4, 1, 1, 1}, ""},
+        {"0,0,0,1" + goldStatus, {4, 1, 1, 1}, ""},
+        {"0,2,0,1" + goldStatus, {4, 1, 2, 1}, "silver"},
+    };
+    for (const Case& each : cases) {
+        for (const std::string ticket : ticketNames) {
+            SCOPED_TRACE(each.stored + " " + ticket);
+            Table table(each.stored);
+            table.loseServerTime();
+            EXPECT_EQ(table.labels(), each.labels);
+            EXPECT_EQ(table.prompt(), each.deals.empty() ? "NO TICKET YET - COME BACK LATER" : "TAP A TICKET TO PLAY");
+            if (ticket != each.deals) {
+                tapChild(table, ticket + "_btn_mc");
+                EXPECT_EQ(table.status(), Status::ChooseTicket);
+                continue;
+            }
+            table.playToMessage(ticket, card300);
+            EXPECT_EQ(table.win(), "300 x 50 = 15000");
+            EXPECT_THAT(table.saves, ElementsAre("160000#777#0,1,0,1" + goldStatus + "#-1"));
+        }
+    }
+}
+
+TEST(CardsBonus, AFreePickWaitsForTheServerToAnswerAgain) {
+    using Case = std::tuple<std::string, std::string, std::string>;
+    for (const auto& [status, ticket, message] :
+         {Case{"", "free", "125"}, Case{goldStatus, "gold", "125 x 150 = 18750"}}) {
+        SCOPED_TRACE(ticket);
+        Table table("0,0,0,1" + status);
+        tapChild(table, ticket + "_btn_mc");
+        waitFor(table, Status::PickCard);
+        table.loseServerTime();
+        table.tap(dealtCard(table, card125));
+        EXPECT_EQ(table.status(), Status::PickCard);
+        EXPECT_THAT(table.saves, IsEmpty());
+
+        table.regainServerTime();
+        table.tap(dealtCard(table, card125));
+        const std::string picked = std::to_string(SyncTimer::sharedInstance().time());
+        EXPECT_EQ(table.saves.front(), "10000#777#0,0,0," + picked + (status.empty() ? "#0#0" : status) + "#-1");
+        waitFor(table, Status::WinMessage);
+        EXPECT_EQ(table.win(), message);
+    }
 }
 
 TEST(CardsBonus, AFreeTicketStaysSpentWhenTheTimeIsLostBeforeTheNextTick) {
