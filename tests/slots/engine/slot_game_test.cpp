@@ -208,6 +208,22 @@ TEST(SlotGame, TheFifthWonGambleStepIsTakenAndALostOneEndsTheRound) {
     EXPECT_LT(game.record().gambleIcons[1], Card::Clubs);
 }
 
+TEST(SlotGame, AfterALostGambleTheMessageSaysWhetherTheBalanceStillPlays) {
+    using Case = std::tuple<const char*, MessageFrame, MessageFrame>;
+    for (const auto& [stored, afterLoss, afterBonus] :
+         {Case{"3000#900000", MessageFrame::AfterGamble, MessageFrame::AfterGamble},
+          Case{"90#900000", MessageFrame::NoCredits, MessageFrame::Idle}}) {
+        SCOPED_TRACE(stored);
+        Machine game(stored);
+        game.win(pays20);
+        game.press(Input::Bet);
+        game.gambleStep(false);
+        EXPECT_EQ(game.messageFrame(), afterLoss);
+        game.host.showNotificationResult(1000);
+        EXPECT_EQ(game.messageFrame(), afterBonus);
+    }
+}
+
 TEST(SlotGame, AutoPlayTakesWinsWaitsAtThePromptAndEndsWithTheMoney) {
     Machine game("90#900000");
     game.deal(threeScatters);

@@ -74,7 +74,7 @@ void SlotGame::selectCard(CardColour guess) {
 void SlotGame::continueGambleResult(bool won) {
     if (!won) {
         gamblePanel_.close();
-        dashboard.showMessage(MessageFrame::AfterGamble);
+        showIdleMessage();  // The stake may have taken the last credits.
         setGameStatus(GameStatus::Idle);
     } else if (game.gamble == SlotRound::maxGambleSteps) {
         takeGambleWin();
