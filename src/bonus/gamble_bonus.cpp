@@ -108,6 +108,8 @@ void GambleBonus::showFaceDown() {
 void GambleBonus::showAllIn() {
     setGameStatus(Status::Busy, "ALL IN! YOUR BALANCE IS THE STAKE");
     showFaceDown();
+    // The count starts from the whole balance, which the page has shown without the stake so far.
+    field("balance_txt").setNumber(terminal_.wholeCredits());
     const auto show = [this](Credits collected) {
         field("balance_txt").setNumber(terminal_.wholeCredits() - collected);
         showAmounts(collected);

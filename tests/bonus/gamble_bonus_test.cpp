@@ -57,7 +57,7 @@ struct Gamble : VirtualGame {
 TEST(GambleBonus, AnAllInWinsItsFirstColourAndLosesASuitBeyondTheBudget) {
     Gamble game("10000#20000");
     openAllIn(game);
-    EXPECT_EQ(game.amounts(), "0   ");
+    EXPECT_EQ(game.amounts(), "1000   ");
     game.wait(40ms);
     EXPECT_EQ(game.amounts(), "1000 0 0 0");
     game.wait(40ms);
