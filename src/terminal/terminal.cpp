@@ -39,7 +39,6 @@ Terminal::Terminal(const std::vector<std::string_view>& fields, SaveCallback sav
     vipStatus = static_cast<int>(readBetween(fields[VipStatus], 0, Common::goldCardStatus).value_or(vipStatus));
     vipStatusTime = readInteger(fields[VipStatusTime]).value_or(vipStatusTime);
     allinCounter = readBetween(fields[AllinCounter], 0).value_or(allinCounter);
-    createGameRecords();
 }
 
 void Terminal::setCredits(Tenths credits) {

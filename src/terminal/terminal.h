@@ -75,6 +75,13 @@ public:
     std::shared_ptr<ZulbarProperties> zulbarProperties;
     std::shared_ptr<LunerraProperties> lunerraProperties;
     std::shared_ptr<CalvexProperties> calvexProperties;
+
+private:
+    // Here, because members are built in the order in which they stand: the games' records draw their first screens and
+    // cards before the gamble bonus draws its cards.
+    std::vector<const GameRecord*> gameRecords_ = createGameRecords();
+
+public:
     GambleBonusProperties gambleBonusProperties;
     CardsBonusProperties cardsBonusProperties;
 
@@ -85,10 +92,10 @@ public:
 
 private:
     Terminal(const std::vector<std::string_view>& fields, SaveCallback saveData);
-    void createGameRecords();
+    /// Fills the records' pointers, and lists the records.
+    std::vector<const GameRecord*> createGameRecords();
 
     Tenths credits_ = 10'000;
-    std::vector<const GameRecord*> gameRecords_;
     SaveCallback saveData_;
 };
 

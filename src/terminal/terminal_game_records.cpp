@@ -15,10 +15,11 @@
 
 namespace sarvento {
 
-void Terminal::createGameRecords() {
-    const auto create = [this]<typename Record>(std::shared_ptr<Record>& record) {
+std::vector<const GameRecord*> Terminal::createGameRecords() {
+    std::vector<const GameRecord*> records;
+    const auto create = [this, &records]<typename Record>(std::shared_ptr<Record>& record) {
         record = std::make_shared<Record>([this] { onSave(); });
-        gameRecords_.push_back(record.get());
+        records.push_back(record.get());
     };
     create(grondelProperties);
     create(pelloriaProperties);
@@ -31,6 +32,7 @@ void Terminal::createGameRecords() {
     create(zulbarProperties);
     create(lunerraProperties);
     create(calvexProperties);
+    return records;
 }
 
 }  // namespace sarvento

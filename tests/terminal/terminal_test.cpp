@@ -75,5 +75,22 @@ TEST_F(TerminalTest, AVipStatusHoldsThroughItsLastSecondAndOnlyWithAKnownTime) {
     EXPECT_EQ(terminal.currentStatus(), 0);
 }
 
+TEST(TerminalRecords, TheGamesDrawTheirFirstScreensAndCardsBeforeTheGambleBonusDrawsItsCards) {
+    constexpr std::uint64_t seed = 3;
+    std::array<Card, 4> bonusCards{};
+    {
+        const VirtualDevice device(seed);
+        bonusCards = Terminal(std::nullopt, [](const std::string& /*saved*/) {}).gambleBonusProperties.gambleIcons;
+    }
+    const VirtualDevice device(seed);
+    const Callback noSave = [] {};
+    // Their draws come first, in the order in which the terminal lists the records.
+    const std::tuple records{GrondelProperties(noSave),  PelloriaProperties(noSave), TazmundProperties(noSave),
+                             EssamineProperties(noSave), FendrakProperties(noSave),  UstrelProperties(noSave),
+                             KorvaneProperties(noSave),  VireldaProperties(noSave),  ZulbarProperties(noSave),
+                             LunerraProperties(noSave),  CalvexProperties(noSave)};
+    EXPECT_EQ(bonusCards, GambleBonusProperties().gambleIcons);
+}
+
 }  // namespace
 }  // namespace sarvento
