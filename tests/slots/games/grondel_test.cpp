@@ -184,6 +184,21 @@ TEST_F(Grondel, ASeriesDoublesItsTotalAtEveryBeetleAndIsNeverWonAgain) {
     EXPECT_THAT(game.page().clip("party_mc").children(), IsEmpty());
 }
 
+TEST_F(Grondel, TheDanceIsChosenWithTheEntriesBeforeAnyOfThemShows) {
+    const auto drawing = [](int mode) { return std::deque<double>{(mode - 0.5) / 3}; };
+    winFreeGames();
+    game.deal(withBeetle(smallWin()));
+    game.press(Input::Start);
+    // The last reel has drawn its last filler by then.
+    game.wait(1680ms);
+    game.device.random.script = drawing(2);
+    waitForEntry("LINE PAYS");
+    game.device.random.script = drawing(3);
+    waitForEntry("BEETLE BONUS PAYS");
+    EXPECT_EQ(symbolAt(2, MiddleRow).currentLabel(), "f3");
+    EXPECT_THAT(game.device.random.script, ElementsAre(drawing(3).front()));
+}
+
 TEST_F(Grondel, EachDanceWaitsForItsRingAndEndsWithItsTune) {
     struct Case {
         int mode;

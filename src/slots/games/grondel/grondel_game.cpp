@@ -2,6 +2,7 @@
 
 #include "slots/games/grondel/beetle_symbol.h"
 #include "slots/games/grondel/garden_party.h"
+#include "slots/games/grondel/grondel_rules.h"
 
 namespace sarvento {
 namespace {
@@ -15,29 +16,37 @@ class GrondelWins final : public WinDisplay {
 public:
     using WinDisplay::WinDisplay;
 
+    /// The dance is chosen with the entries, before the first of them shows.
+    void showWin(Callback onEnd) override {
+        const bool dances = round.isFreeSpin() && cellsShowing(game.slots, GrondelRound::beetleSlotIndex).any();
+        mode_ = dances ? Common::randRange(1, danceCount) : wink;
+        WinDisplay::showWin(std::move(onEnd));
+    }
+
 protected:
     Millis showWinAction(const WinAction& action) override {
         if (action.type != WinType::Feature) return WinDisplay::showWinAction(action);
         showWinnerPaid(action.win);
         const auto cell = static_cast<int>(std::ranges::find(game.slots, action.slot) - game.slots.begin());
-        return round.isFreeSpin() ? dance(cell, action.win) : perform(cell, wink, 0);
+        return mode_ == wink ? perform(cell, 0) : dance(cell, action.win);
     }
 
 private:
-    Millis perform(int cell, int mode, Credits win) const {
-        reels.symbolAt(cell).gotoAndPlay("f" + std::to_string(mode + 1));
-        return playWinSound(winkSoundIndex + mode, win);
+    Millis perform(int cell, Credits win) const {
+        reels.symbolAt(cell).gotoAndPlay("f" + std::to_string(mode_ + 1));
+        return playWinSound(winkSoundIndex + mode_, win);
     }
 
     Millis dance(int cell, Credits win) const {
         dashboard.showEntry("BEETLE BONUS", win);
         reels.getSlotMc(cell).bringToFront();
-        const int mode = Common::randRange(1, danceCount);
-        const Millis duration = perform(cell, mode, win);
-        const Millis ring = duration - config.combsTimeouts[winkSoundIndex + mode];
+        const Millis duration = perform(cell, win);
+        const Millis ring = duration - config.combsTimeouts[winkSoundIndex + mode_];
         cueDance(reels.symbolAt(cell), ring, win);
         return duration;
     }
+
+    int mode_ = wink;
 };
 
 /// The garden has a party in place of the big message, and the top of the page changes while the free games run.
