@@ -25,6 +25,17 @@ TEST(ZulbarRules, ARunEndsAtTheFirstOtherSymbol) {
     }
 }
 
+TEST(ZulbarRules, TheRecordPlaysFiveLinesWhateverIsWrittenToIt) {
+    RulesPlayer player(GameId::Zulbar, 1, 1e9);
+    SlotProperties& record = player.round->record();
+    record.betPerLine = 10;
+    for (const int lines : {1, 9}) {
+        record.lines = lines;
+        EXPECT_EQ(record.lines, 5);
+        EXPECT_EQ(player.round->totalBet(), 50);
+    }
+}
+
 TEST(ZulbarRules, OnlyColumnsFromThePoolAreStackedAndNoneRepeatsADiamondOrAScatter) {
     struct Odds {
         Symbol symbol;
