@@ -27,9 +27,11 @@ class FailingWrites(HostileTest):
         return self.start_in_lobby()
 
     def assert_reports_and_runs_on(self, game):
+        """Play goes on, and closing, which cannot save either, says so and fails."""
         game.wait_for_error(f"cannot save to {self.save.database}")
         game.process.terminate()
-        self.assertEqual(game.wait(), 0)
+        self.assertEqual(game.wait(), 1)
+        self.assertIn("closed without saving the latest play", game.errors[-1])
 
     def test_a_locked_database(self):
         game = self.start_before_first_save()
