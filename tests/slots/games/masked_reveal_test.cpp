@@ -3,6 +3,7 @@
 #include "platform/render/renderer.h"
 #include "play/virtual_game.h"
 #include "runtime/display/stage.h"
+#include "slots/games/masked_reveal/masked_reveal_game.h"
 
 namespace sarvento {
 namespace {
@@ -103,6 +104,21 @@ TEST_P(MaskedReveal, CoversHideTheNewScreenAndOpenAlongTheDiagonals) {
               screenOf({900, 1400, 2150, 2900, 3650}, {950, 1700, 2450, 3200, 4150}, {1450, 2200, 2950, 3700, 4200}));
     EXPECT_EQ(game.now() - start, 4450ms);
     EXPECT_EQ(covers().size(), 15U);
+}
+
+TEST_P(MaskedReveal, ThePageKeepsHoldOfTheCoversOnTheScreenAndOfNoOthers) {
+    const auto held = [&] {
+        std::map<int, Clip*> found;
+        const auto& table = game.pageAs<MaskedRevealGame>().bonusSlotsMasksMc();
+        for (int cell = 0; cell < cellCount; ++cell) {
+            if (table[cell] != nullptr) found[cell] = table[cell];
+        }
+        return found;
+    };
+    EXPECT_THAT(held(), IsEmpty());
+    startFreeGamesWith(scattersIn({}));
+    // Through the reveal, and the quarter second between its last cover and the next free spin.
+    for (; game.record().freeGame == 1; game.wait(50ms)) ASSERT_EQ(held(), covers()) << game.now().count();
 }
 
 TEST_P(MaskedReveal, AnUncoveredScatterSoundsByItsStepAndTheScattersBeforeIt) {

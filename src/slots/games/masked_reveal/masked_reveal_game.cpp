@@ -1,5 +1,7 @@
 #include "slots/games/masked_reveal/masked_reveal_game.h"
 
+#include <utility>
+
 #include "slots/games/masked_reveal/cover_timeline.h"
 #include "sound/sound_manager.h"
 
@@ -25,6 +27,8 @@ constexpr int diagonalOf(int cell) {
 class CoveredReels final : public Reels {
 public:
     using Reels::Reels;
+
+    const std::array<Clip*, cellCount>& bonusSlotsMasksMc() const { return bonusSlotsMasksMc_; }
 
     void spin(Callback onStop) override {
         if (!round.isFreeSpin()) return Reels::spin(std::move(onStop));
@@ -66,7 +70,7 @@ private:
     }
 
     void removeCover(int step) {
-        slotsLayer().removeChild(*bonusSlotsMasksMc_[bonusSpinOrder[step]]);
+        slotsLayer().removeChild(*std::exchange(bonusSlotsMasksMc_[bonusSpinOrder[step]], nullptr));
         if (step == lastStep) addTimeout("StopScrolling", bonusSpinEndInterval, onRevealed_);
     }
 
@@ -80,5 +84,9 @@ private:
 
 MaskedRevealGame::MaskedRevealGame(GameClient& holder, std::unique_ptr<SlotRound> round)
     : SlotGame(holder, std::move(round), makeParts<CoveredReels>) {}
+
+const std::array<Clip*, cellCount>& MaskedRevealGame::bonusSlotsMasksMc() const {
+    return dynamic_cast<const CoveredReels&>(reels()).bonusSlotsMasksMc();
+}
 
 }  // namespace sarvento

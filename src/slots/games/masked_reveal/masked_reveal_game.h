@@ -8,6 +8,9 @@ namespace sarvento {
 class MaskedRevealGame : public SlotGame {
 public:
     MaskedRevealGame(GameClient& holder, std::unique_ptr<SlotRound> round);
+
+    /// By cell, the covers that lie on the screen now.
+    const std::array<Clip*, cellCount>& bonusSlotsMasksMc() const;
 };
 
 }  // namespace sarvento
