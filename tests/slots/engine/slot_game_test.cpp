@@ -9,7 +9,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Symbol S = 12;
 /// Each pays this many bets per line.
@@ -34,6 +36,15 @@ struct Machine : VirtualGame {
         wait(600ms);
     }
 };
+
+/// What the autoplay lamp says.
+std::string lampWords(const VirtualGame& game) {
+    std::string words;
+    for (const auto& child : game.page().clip("auto_mc").children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child.get())) words += text->text();
+    }
+    return words;
+}
 
 TEST(SlotGame, EveryDrawnWinIsSavedBeforeTheReelsTurnAlsoWhenItRepeatsTheLast) {
     Machine game("10000");
@@ -232,8 +243,11 @@ TEST(SlotGame, AutoPlayTakesWinsWaitsAtThePromptAndEndsWithTheMoney) {
     game.press(Input::Start);
     EXPECT_EQ(game.waitUntil([&] { return game.slotGame().autoPlay(); }), 1000ms);
     game.waitFor(GameStatus::FreeGamesPrompt);
+    EXPECT_TRUE(game.page().clip("auto_mc").visible);
+    EXPECT_THAT(lampWords(game), Not(HasSubstr("STOP")));
     game.press(Input::Start);
     EXPECT_TRUE(game.slotGame().autoPlay());
+    EXPECT_THAT(lampWords(game), HasSubstr("PRESS START TO STOP"));
 
     game.waitFor(GameStatus::Idle);
     EXPECT_EQ(game.startsOf("Reeling").size(), 1 + 5);

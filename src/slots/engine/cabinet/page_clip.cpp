@@ -101,7 +101,11 @@ void addAutoPlayLamp(Clip& page) {
     const Rect area = Rect::around({pageArea.centre().x, 376}, 220, 18);
     Clip& lamp = page.addClip("auto_mc");
     lamp.addBox(area, {.fill = greenPaint, .radius = 9, .border = ink, .borderWidth = 1.2});
-    lamp.addText("AUTO PLAY - PRESS START TO STOP", area.inset(8, 2), headingStyle(Font::Display, 14, white));
+    // In the order of `AutoPlayLamp`.
+    for (const char* words : {"AUTO PLAY - PRESS START TO STOP", "AUTO PLAY GOES ON WITH THE FREE GAMES"}) {
+        lamp.addFrame(
+            [=](Clip& frame) { frame.addText(words, area.inset(8, 2), headingStyle(Font::Display, 14, white)); });
+    }
     lamp.visible = false;
 }
 

@@ -20,6 +20,13 @@ enum class MessageFrame {
 /// Where the free-games prompt begins to ask for a press.
 constexpr const char* askingLabel = "f1";
 
+/// The frames of `auto_mc`.
+enum class AutoPlayLamp {
+    Running = 1,
+    /// At the free-games prompt, where START starts the games and cannot stop autoplay.
+    Parked = 2,
+};
+
 /// The texts and pay lines of a slot page. All that it knows is in the page's clips, so it is cheap to copy.
 class Dashboard {
 public:

@@ -162,6 +162,7 @@ void SlotGame::beginAutoPlay() {
     autoPlay_ = true;
     holder.inputInterface().stopCtrlBlocking = true;  // The press that ends it must get through at any moment.
     holder.inputInterface().setCtrlBtnsEnabled({Input::Start});
+    showAutoPlayLamp(AutoPlayLamp::Running);
 }
 
 void SlotGame::endAutoPlay() {
@@ -170,6 +171,10 @@ void SlotGame::endAutoPlay() {
     playSound("AutoStop");
     clip("auto_mc").visible = false;
     setGameStatus(gameStatus_);
+}
+
+void SlotGame::showAutoPlayLamp(AutoPlayLamp lamp) {
+    clip("auto_mc").gotoAndStop(static_cast<int>(lamp));
 }
 
 }  // namespace sarvento

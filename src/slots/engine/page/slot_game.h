@@ -49,6 +49,7 @@ private:
     void startAutoPlay();
     void beginAutoPlay();
     void endAutoPlay();
+    void showAutoPlayLamp(AutoPlayLamp lamp);
 
     // slot_game_spin.cpp
     void startScrolling();

@@ -74,6 +74,7 @@ void SlotGame::showBonusWin() {
 
 void SlotGame::waitBonus() {
     tmpAutoPlay_ = std::exchange(autoPlay_, false);
+    if (tmpAutoPlay_) showAutoPlayLamp(AutoPlayLamp::Parked);
     unblock("Bonus");
     parts_.screens->showPrompt();
     dashboard.askForPress();
