@@ -69,7 +69,8 @@ void drawLine(Clip& clip, const PayLine& payLine, const LineLook& look, int runL
     std::vector<Rect> boxes(runLength);
     for (int reel = 0; reel < runLength; ++reel) boxes[reel] = cellArea(reel, payLine[reel]).inset(winBoxInset);
     for (const Path& stretch : stretchesOutside(pathOf(payLine, look), boxes)) {
-        clip.addPolyline(stretch, 6, ink.withAlpha(0.7));
+        // A solid dark edge, for light reels, against which a pale line's own colour hardly shows.
+        clip.addPolyline(stretch, 7, ink);
         clip.addPolyline(stretch, 3.2, look.light);
     }
     for (const Rect& box : boxes) {
