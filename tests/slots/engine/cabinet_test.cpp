@@ -10,6 +10,10 @@
 #include "runtime/display/stage.h"
 #include "runtime/virtual/virtual_device.h"
 #include "slots/engine/cabinet/layout.h"
+#include "slots/engine/cabinet/symbol_clip.h"
+#include "slots/engine/page/reels.h"
+#include "slots/games/pelloria/pelloria_rules.h"
+#include "slots/games/ustrel/ustrel_rules.h"
 
 namespace sarvento {
 namespace {
@@ -84,6 +88,58 @@ TEST_F(PayLines, OnLightReelsEachLineHasADarkEdgeOnBothSides) {
             EXPECT_GE(above, smallPrintContrast) << game << " line " << line;
             EXPECT_GE(below, smallPrintContrast) << game << " line " << line;
         }
+    }
+}
+
+/// The points of a picture, from 0 to 1 across it, where it is more than half opaque and not dark: what shows of it
+/// beyond a dark frame, whose edge hides its outline and soft shadow.
+std::vector<Point> brightPartOf(const Asset& asset) {
+    constexpr int perUnit = 4;
+    const Image image = decodeImage(asset.bytes, asset.width * perUnit, asset.height * perUnit);
+    std::vector<Point> points;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Pixel pixel = image.row(y)[x];
+            const auto alpha = pixel >> 24;
+            const auto brightest = std::max({(pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff});
+            if (2 * alpha > 0xff && 3 * brightest > alpha) {
+                points.push_back({(x + 0.5) / image.width, (y + 0.5) / image.height});
+            }
+        }
+    }
+    return points;
+}
+
+/// How far a point lies outside an area, or inside it when negative.
+double reachBeyond(Rect area, Point point) {
+    return std::max({area.x - point.x, area.y - point.y, point.x - area.right(), point.y - area.bottom()});
+}
+
+using WinFrames = Shown;
+
+TEST_F(WinFrames, AWildPulsesInsideItsFrame) {
+    // The frame's dark edge lies this far outside the cell.
+    constexpr double frameOverhang = 1;
+    const std::vector<std::tuple<const char*, Symbol, const char*>> wilds{
+        {"UstrelSlot", ustrelRules().config().wildSlotIndex, "ustrel/locomotive"},
+        {"PelloriaSlot", pelloriaRules().config().wildSlotIndex, "pelloria/cake"}};
+    for (const auto& [clip, wild, picture] : wilds) {
+        page.removeChildren();
+        Clip& slot = page.addInstance(clip);
+        Reels::showSymbol(slot, wild);
+        slot.clipAt(0).gotoAndPlay(winLabel);
+        const std::vector<Point> shown = brightPartOf(embeddedAsset(picture));
+        double reach = -symbolArea.width;
+        for (int step = 0; step < 2 * motionPeriod; ++step, device.loop.advance(frameLength)) {
+            for (const DrawItem& item : Stage::current().drawList()) {
+                const auto* drawn = std::get_if<Picture>(&item.art);
+                if (drawn == nullptr || drawn->asset->name != picture) continue;
+                const Matrix toPage = Matrix::scaling(1 / density, 1 / density) * item.placement.toScreen *
+                                      Matrix::scaling(drawn->size.width, drawn->size.height);
+                for (const Point point : shown) reach = std::max(reach, reachBeyond(symbolArea, toPage * point));
+            }
+        }
+        EXPECT_LE(reach, frameOverhang) << picture;
     }
 }
 
