@@ -1,6 +1,7 @@
 // How the cabinet's clips look over each game's pictures, on the usual screen.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -140,6 +141,44 @@ TEST_F(WinFrames, AWildPulsesInsideItsFrame) {
             }
         }
         EXPECT_LE(reach, frameOverhang) << picture;
+    }
+}
+
+/// The most that a channel of a pixel in the area strays from the middle value of that channel there: small where the
+/// area is plain, and large where something stands in it.
+int spreadIn(const Image& image, Rect area) {
+    std::array<std::vector<int>, 3> channels;
+    for (int y = pixelOf(area.y); y < pixelOf(area.bottom()); ++y) {
+        for (int x = pixelOf(area.x); x < pixelOf(area.right()); ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                channels[channel].push_back(static_cast<int>((image.row(y)[x] >> (8 * channel)) & 0xff));
+            }
+        }
+    }
+    int spread = 0;
+    for (std::vector<int>& values : channels) {
+        const auto middle = values.begin() + std::ssize(values) / 2;
+        std::ranges::nth_element(values, middle);
+        const auto [least, most] = std::ranges::minmax(values);
+        spread = std::max({spread, *middle - least, most - *middle});
+    }
+    return spread;
+}
+
+using GambleScenes = Shown;
+
+TEST_F(GambleScenes, ShowNothingCutOffBesideTheFields) {
+    // As much as the soft shadow of a field adds.
+    constexpr int plain = 40;
+    // Open wall and sky beside the fields, where a monitor or a flying letter would show cut by a field.
+    const std::vector<std::pair<const char*, Rect>> beside{{"CalvexGamble", {20, 80, 8, 40}},
+                                                           {"CalvexGamble", {612, 80, 8, 40}},
+                                                           {"EssamineGamble", {213, 78, 6, 20}},
+                                                           {"EssamineGamble", {421, 78, 6, 20}}};
+    for (const auto& [panel, area] : beside) {
+        page.removeChildren();
+        page.addInstance(panel);
+        EXPECT_LE(spreadIn(shot(), area), plain) << panel << " at " << area.x;
     }
 }
 
