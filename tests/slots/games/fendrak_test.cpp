@@ -106,8 +106,11 @@ TEST_F(Fendrak, TheBookRevealsTheSpecialSymbolOnSchedule) {
     EXPECT_EQ(aside.clip("bonus_sym_mc").currentFrame(), 3 * special + 1);
     EXPECT_EQ(aside.field("book_txt").text(), getBonusSymbolPaymentsText(special, 2));
     EXPECT_EQ(game.banner().clip("special_mc").currentFrame(), special + 1);
+    // Aside, the book stands between the top edge, with room for its outline, and the reels.
     const DisplayObject& paper = *aside.children().front();
-    EXPECT_LE((aside.toParent() * paper.toParent() * paper.bounds()).bottom(), game.page().clip("slots_mc").y);
+    const Rect asidePlace = aside.toParent() * paper.toParent() * paper.bounds();
+    EXPECT_GE(asidePlace.y, 3);
+    EXPECT_LE(asidePlace.bottom(), game.page().clip("slots_mc").y);
 }
 
 TEST_F(Fendrak, TheSpecialSymbolFillsItsReelsAndThenPaysLineByLine) {

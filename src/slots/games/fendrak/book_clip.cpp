@@ -17,9 +17,11 @@ constexpr Rect wordsPlace = Rect::around({-74, -2}, 114, 124);
 
 constexpr Rect stage = reelWindow.inset(14, 7);
 constexpr Point onLectern{stage.centre().x, 200};
-constexpr Point aside{rightBadgeArea.centre().x, 29};
-/// Aside the book is drawn wider than it is, which fills the badge's place and makes its figures easier to read.
-constexpr Point asideScale{rightBadgeArea.width / spread.width, 0.368};
+/// Aside the book takes the badge's place, a little taller than the badge and still clear of the top edge. It is drawn
+/// wider than it is, which fills that place and makes its figures easier to read.
+constexpr Rect asidePlace = rightBadgeArea.inset(0, -3);
+constexpr Point aside = asidePlace.centre();
+constexpr Point asideScale{asidePlace.width / spread.width, asidePlace.height / spread.height};
 
 // From the choice on: the book shows it for a while, and has come to rest before the prompt.
 constexpr int flightStart = 30;
