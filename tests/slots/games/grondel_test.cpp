@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "play/virtual_game.h"
+#include "runtime/assets/assets.h"
 #include "slots/games/grondel/grondel_rules.h"
 
 namespace sarvento {
@@ -182,6 +183,26 @@ TEST_F(Grondel, ASeriesDoublesItsTotalAtEveryBeetleAndIsNeverWonAgain) {
     EXPECT_EQ(topFrame(), 1);
     EXPECT_FALSE(game.page().clip("red_bonus_message_mc").visible);
     EXPECT_THAT(game.page().clip("party_mc").children(), IsEmpty());
+}
+
+TEST_F(Grondel, ThePayTableLeavesTheBeetleToTheRulesPage) {
+    const Asset& beetlePicture = embeddedAsset("grondel/beetle");
+    const std::function<bool(const Clip&)> showsBeetle = [&](const Clip& clip) {
+        return std::ranges::any_of(clip.children(), [&](const auto& child) {
+            const auto* graphic = dynamic_cast<const Graphic*>(child.get());
+            const auto* picture = graphic != nullptr ? std::get_if<Picture>(&graphic->art()) : nullptr;
+            const auto* inner = dynamic_cast<const Clip*>(child.get());
+            return (picture != nullptr && picture->asset == &beetlePicture) ||
+                   (inner != nullptr && showsBeetle(*inner));
+        });
+    };
+    const Clip& layer = game.page().clip("pay_table_layer_mc");
+    game.press(Input::Info);
+    game.waitFor(GameStatus::InfoPage);
+    EXPECT_FALSE(showsBeetle(layer.clipAt(0)));
+    game.press(Input::Info);
+    game.waitFor(GameStatus::InfoPage);
+    EXPECT_TRUE(showsBeetle(layer.clipAt(1)));
 }
 
 TEST_F(Grondel, TheDanceIsChosenWithTheEntriesBeforeAnyOfThemShows) {

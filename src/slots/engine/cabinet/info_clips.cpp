@@ -114,6 +114,8 @@ void buildPayTable(Clip& page, const SlotTheme& theme) {
     std::vector<Symbol> special;
     std::vector<Symbol> plain;
     for (Symbol symbol = theme.config.symbolCount() - 1; symbol >= 0; --symbol) {
+        // A symbol that never pays has its say on the rules pages.
+        if (std::ranges::count(theme.config.payTable[symbol], 0) == reelCount) continue;
         (theme.symbols[symbol].note.empty() ? plain : special).push_back(symbol);
     }
     const auto addCards = [&](const std::vector<Symbol>& symbols, Rect area, std::size_t columns) {

@@ -55,7 +55,7 @@ void addGrondelAssets(Library& library) {
                               {"can", Motion::Swing},
                               {"sunflower", Motion::Pulse, "Replaces all but key and beetle."},
                               {"key", Motion::Swing, "Counts from the leftmost reel. Three or more win 10 free games."},
-                              {"beetle", Motion::Pulse, "In free games it doubles your whole total so far."}});
+                              {"beetle", Motion::Pulse}});
     theme.rulePages = {grondelNotes(theme)};
     addSlotClips(library, theme);
     addGrondelSounds(library, theme.config);
