@@ -35,8 +35,14 @@ std::int64_t CardsBonusProperties::tickFreeTicketClock(ServerTime now) {
 }
 
 std::string CardsBonusProperties::toString() const {
-    return std::to_string(bronzeTicketsCount) + "," + std::to_string(silverTicketsCount) + "," +
-           std::to_string(goldTicketsCount) + "," + std::to_string(lastFreeTicketTime_);
+    NumberWriter writer;
+    writeTo(writer);
+    return std::string(writer.text());
+}
+
+void CardsBonusProperties::writeTo(NumberWriter& writer) const {
+    writer.integer(bronzeTicketsCount).put(',').integer(silverTicketsCount).put(',');
+    writer.integer(goldTicketsCount).put(',').integer(lastFreeTicketTime_);
 }
 
 }  // namespace sarvento

@@ -5,6 +5,7 @@
 
 #include "runtime/types.h"
 #include "terminal/money.h"
+#include "terminal/number_text.h"
 
 namespace sarvento {
 
@@ -30,6 +31,8 @@ public:
     std::int64_t tickFreeTicketClock(ServerTime now);
 
     std::string toString() const;
+    /// The same text, written after what `writer` holds.
+    void writeTo(NumberWriter& writer) const;
 
 private:
     ServerTime lastFreeTicketTime_ = -1;

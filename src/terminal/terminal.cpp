@@ -70,13 +70,13 @@ Tenths Terminal::pendingWins() const {
 
 void Terminal::onSave() {
     const Tenths pending = pendingWins();
-    std::string text = std::to_string(storable(credits_ + pending));
-    for (const std::string& field :
-         {writeReal(maxWin - static_cast<double>(pending)), cardsBonusProperties.toString(), std::to_string(vipStatus),
-          std::to_string(vipStatusTime), std::to_string(storable(allinCounter))}) {
-        text.append(1, '#').append(field);
+    NumberWriter writer;
+    writer.integer(storable(credits_ + pending)).put('#').real(maxWin - static_cast<double>(pending));
+    cardsBonusProperties.writeTo(writer.put('#'));
+    for (const std::int64_t field : {std::int64_t{vipStatus}, vipStatusTime, storable(allinCounter)}) {
+        writer.put('#').integer(field);
     }
-    saveData_(text);
+    saveData_(std::string(writer.text()));
 }
 
 }  // namespace sarvento
