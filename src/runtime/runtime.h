@@ -28,8 +28,8 @@ public:
     template <typename Service>
     Service& service() {
         const std::size_t slot = slotOf<Service>();
-        if (slot >= slots_.size() || slots_[slot] == nullptr) adopt(slot, std::shared_ptr<Service>(new Service));
-        return *static_cast<Service*>(slots_[slot]);
+        const bool isKnown = slot < slots_.size() && slots_[slot] != nullptr;
+        return isKnown ? *static_cast<Service*>(slots_[slot]) : firstUseOf<Service>(slot);
     }
 
     void subscribeActivation(Callback handler);
@@ -41,6 +41,12 @@ private:
     static std::size_t slotOf() {
         static const std::size_t slot = slotCount_++;
         return slot;
+    }
+    /// Apart, so that the lookup stays small enough to be inlined: some services are asked for in every draw.
+    template <typename Service>
+    [[gnu::noinline]] Service& firstUseOf(std::size_t slot) {
+        adopt(slot, std::shared_ptr<Service>(new Service));
+        return *static_cast<Service*>(slots_[slot]);
     }
     void adopt(std::size_t slot, std::shared_ptr<void> service);
 

@@ -36,8 +36,8 @@ std::string twoDigits(std::int64_t number) {
 double Common::takeFromPool() {
     std::vector<double>& pool = randArr();
     if (pool.empty()) {
-        pool.resize(poolSize);
-        std::ranges::generate(pool, [&random = outside().random] { return random.uniform(); });
+        Random& random = outside().random;
+        while (pool.size() < poolSize) pool.push_back(random.uniform());
     }
     const double value = pool.back();
     pool.pop_back();
