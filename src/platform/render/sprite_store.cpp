@@ -1,5 +1,7 @@
 #include "platform/render/sprite_store.h"
 
+#include <numeric>
+
 #include "platform/render/memory.h"
 #include "platform/render/text_sprite.h"
 
@@ -33,6 +35,19 @@ std::vector<const Asset*> picturesBeside(const Asset& picture) {
 
 }  // namespace
 
+// A new page's backdrop takes longer on one thread than all its other pictures take on the rest, and the page waits for
+// it. Begun last, it would keep the page waiting for the others too. Any text is small beside a picture.
+std::vector<std::size_t> SpriteStore::largestFirst(const std::vector<Key>& keys) {
+    const auto pixelsOf = [&](std::size_t index) {
+        const auto* picture = std::get_if<PictureKey>(&keys[index]);
+        return picture != nullptr ? picture->raster.pixelCount() : 0;
+    };
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, pixelsOf);
+    return order;
+}
+
 SpriteStore::SpriteStore(std::size_t frameBytes)
     : prefetchBudget_(budgetOf(prefetchFrames, frameBytes)),
       pictures_(budgetOf(pictureFrames, frameBytes)),
@@ -52,8 +67,10 @@ std::vector<SpriteStore::Shared> SpriteStore::spritesFor(const DrawList& list, T
         waiting.emplace_back(item, std::ranges::find(missing, *key) - missing.begin());
         if (waiting.back().second == missing.size()) missing.push_back(std::move(*key));
     }
+    const std::vector<std::size_t> order = largestFirst(missing);
     std::vector<Shared> made(missing.size());
-    workers.forEach(missing.size(), [&](std::size_t index) {
+    workers.forEach(missing.size(), [&](std::size_t step) {
+        const std::size_t index = order[step];
         made[index] = std::visit([this](const auto& key) { return make(key); }, missing[index]);
     });
     for (const auto& [item, index] : waiting) sprites[item] = made[index];

@@ -47,6 +47,8 @@ private:
     using Key = std::variant<PictureKey, TextKey>;
 
     static std::optional<Key> keyOf(const DrawItem& item);
+    /// The order in which to rasterise them.
+    static std::vector<std::size_t> largestFirst(const std::vector<Key>& keys);
     Shared find(const PictureKey& key) { return pictures_.find(key); }
     Shared find(const TextKey& key) { return texts_.find(key); }
     Shared make(const PictureKey& key);
