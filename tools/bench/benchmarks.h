@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -22,7 +24,14 @@ constexpr const char* launchArgument = "--launch-to-lobby";
 int launchToLobby(const char* dataFolder);
 
 /// Registers a benchmark that runs once and speaks through its counters. What it throws is reported as its error.
-void registerMeasurement(const char* name, void (*measure)(benchmark::UserCounters&));
+void registerMeasurement(const char* name, std::function<void(benchmark::UserCounters&)> measure);
+
+enum class Better { Lower, Higher };
+
+/// A figure taken several times gets three counters, FIGURE_reps, FIGURE_median and FIGURE_worst, so that two runs of
+/// the bench can be told apart from the noise of a busy machine.
+void reportSamples(benchmark::UserCounters& counters, const std::string& figure, const std::vector<double>& samples,
+                   Better better);
 
 class Stopwatch {
 public:
@@ -31,6 +40,18 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+/// Counts only the time in which this thread ran, which the other programs on the machine add less to.
+class CpuStopwatch {
+public:
+    /// Milliseconds since the start.
+    double elapsed() const;
+
+private:
+    static double now();
+
+    double start_ = now();
 };
 
 double percentile(std::vector<double> values, double percent);

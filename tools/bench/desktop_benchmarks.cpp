@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -65,24 +66,30 @@ void launch(benchmark::UserCounters& counters) {
         bare.push_back(timeToExit({self.parent_path() / "bare_window"}));
         game.push_back(timeToExit({self, launchArgument, folder.path}));
     }
-    counters["bare_window_ms"] = percentile(bare, 50);
-    counters["lobby_ms"] = percentile(game, 50);
+    reportSamples(counters, "bare_window_ms", bare, Better::Lower);
+    reportSamples(counters, "lobby_ms", game, Better::Lower);
 }
 
 void idle(benchmark::UserCounters& counters) {
     constexpr Millis settling = 3s;
-    constexpr Millis span = 10s;
+    constexpr Millis span = 2s;
+    constexpr int spans = 5;
     const ScratchFolder folder;
+    std::vector<double> shares;
     std::clock_t start = 0;
     playIn(folder.path, [&](Window& window, SarventoAndroid& app) {
         eventLoop().setTimeout(1s, [&] { app.gameClient()->initGame(GameId::Korvane); });
         eventLoop().setTimeout(settling, [&] { start = std::clock(); });
-        eventLoop().setTimeout(settling + span, [&] {
-            counters["percent_of_a_core"] =
-                100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / (span / 1s);
-            window.quit();
-        });
+        for (int end = 1; end <= spans; ++end) {
+            eventLoop().setTimeout(settling + end * span, [&, end] {
+                const std::clock_t now = std::clock();
+                shares.push_back(100.0 * static_cast<double>(now - std::exchange(start, now)) / CLOCKS_PER_SEC /
+                                 (span / 1s));
+                if (end == spans) window.quit();
+            });
+        }
     });
+    reportSamples(counters, "percent_of_a_core", shares, Better::Lower);
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "bench/benchmarks.h"
 
 namespace sarvento {
 
-void registerMeasurement(const char* name, void (*measure)(benchmark::UserCounters&)) {
-    const auto run = [measure](benchmark::State& state) {
+void registerMeasurement(const char* name, std::function<void(benchmark::UserCounters&)> measure) {
+    const auto run = [measure = std::move(measure)](benchmark::State& state) {
         try {
             while (state.KeepRunning()) measure(state.counters);
         } catch (const std::exception& error) {
@@ -23,6 +24,23 @@ void registerMeasurement(const char* name, void (*measure)(benchmark::UserCounte
 double Stopwatch::lap() {
     const auto now = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(now - std::exchange(start_, now)).count();
+}
+
+void reportSamples(benchmark::UserCounters& counters, const std::string& figure, const std::vector<double>& samples,
+                   Better better) {
+    counters[figure + "_reps"] = static_cast<double>(samples.size());
+    counters[figure + "_median"] = percentile(samples, 50);
+    counters[figure + "_worst"] = percentile(samples, better == Better::Lower ? 100 : 0);
+}
+
+double CpuStopwatch::elapsed() const {
+    return now() - start_;
+}
+
+double CpuStopwatch::now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> values, double percent) {

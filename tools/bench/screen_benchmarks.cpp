@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -76,28 +77,37 @@ std::vector<double> gameFrames() {
 void frames(benchmark::UserCounters& counters) {
     const std::vector<double> bare = bareFrames();
     const std::vector<double> game = gameFrames();
-    counters["bare_p99_ms"] = percentile(bare, 99);
-    counters["frames"] = static_cast<double>(game.size());
-    counters["median_ms"] = percentile(game, 50);
-    counters["p99_ms"] = percentile(game, 99);
-    counters["worst_ms"] = percentile(game, 100);
+    reportSamples(counters, "bare_frame_ms", bare, Better::Lower);
+    counters["bare_frame_ms_p99"] = percentile(bare, 99);
+    reportSamples(counters, "frame_ms", game, Better::Lower);
+    counters["frame_ms_p99"] = percentile(game, 99);
 }
 
+/// From the tap on its tile to the game on the screen.
+double openFromLobby(ShownGame& shown, int place) {
+    shown.showLobby();
+    if (place >= GameSelectorMc::gamesPerPage) tapClip(shown.game.page().clip("button_right_mc"));
+    shown.present();
+    std::this_thread::sleep_for(glance);
+    Stopwatch watch;
+    tapClip(shown.game.page().clip("buttons_frame_mc").clipAt(place % GameSelectorMc::gamesPerPage));
+    shown.present();
+    return watch.lap();
+}
+
+/// Every game in turn, so that each opens with none of its pictures at hand, as it does from the lobby.
 void openGame(benchmark::UserCounters& counters) {
+    constexpr int passes = 5;
     ShownGame shown;
-    std::vector<double> times;
-    for (int place = 0; place < GameClient::gamesNum; ++place) {
-        shown.showLobby();
-        if (place >= GameSelectorMc::gamesPerPage) tapClip(shown.game.page().clip("button_right_mc"));
-        shown.present();
-        std::this_thread::sleep_for(glance);
-        Stopwatch watch;
-        tapClip(shown.game.page().clip("buttons_frame_mc").clipAt(place % GameSelectorMc::gamesPerPage));
-        shown.present();
-        times.push_back(watch.lap());
+    std::vector<double> slowest;
+    for (int pass = 0; pass < passes; ++pass) {
+        double slowestOfPass = 0;
+        for (int place = 0; place < GameClient::gamesNum; ++place) {
+            slowestOfPass = std::max(slowestOfPass, openFromLobby(shown, place));
+        }
+        slowest.push_back(slowestOfPass);
     }
-    counters["median_ms"] = percentile(times, 50);
-    counters["worst_ms"] = percentile(times, 100);
+    reportSamples(counters, "slowest_game_ms", slowest, Better::Lower);
 }
 
 double residentMegabytes() {
@@ -109,17 +119,25 @@ double residentMegabytes() {
     return kibibytes * 1024 / 1e6;
 }
 
+/// The first tour fills the caches; the later ones show whether anything keeps growing.
 void memory(benchmark::UserCounters& counters) {
     constexpr int tours = 10;
     ShownGame shown;
+    std::vector<double> later;
     for (int tour = 1; tour <= tours; ++tour) {
         for (const GameId gameId : allGames) {
             tourSlotGame(shown.game, gameId, [&](const std::string& /*sight*/) { shown.present(); });
             shown.showLobby();
         }
         std::this_thread::sleep_for(2s);  // For the sounds that are still being rendered.
-        counters[tour == 1 ? "after_one_tour_MB" : "after_ten_tours_MB"] = residentMegabytes();
+        const double megabytes = residentMegabytes();
+        if (tour == 1) {
+            counters["after_one_tour_MB"] = megabytes;
+        } else {
+            later.push_back(megabytes);
+        }
     }
+    reportSamples(counters, "after_later_tours_MB", later, Better::Lower);
 }
 
 }  // namespace
