@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <utility>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,26 +69,31 @@ void launch(benchmark::UserCounters& counters) {
     reportSamples(counters, "lobby_ms", game, Better::Lower);
 }
 
-void idle(benchmark::UserCounters& counters) {
+/// The share of a core that the whole app takes, sounds and all, from three seconds after a game opens.
+double percentOfACoreAtRest() {
     constexpr Millis settling = 3s;
-    constexpr Millis span = 2s;
-    constexpr int spans = 5;
+    constexpr Millis span = 10s;
     const ScratchFolder folder;
-    std::vector<double> shares;
+    double percent = 0;
     std::clock_t start = 0;
     playIn(folder.path, [&](Window& window, SarventoAndroid& app) {
         eventLoop().setTimeout(1s, [&] { app.gameClient()->initGame(GameId::Korvane); });
         eventLoop().setTimeout(settling, [&] { start = std::clock(); });
-        for (int end = 1; end <= spans; ++end) {
-            eventLoop().setTimeout(settling + end * span, [&, end] {
-                const std::clock_t now = std::clock();
-                shares.push_back(100.0 * static_cast<double>(now - std::exchange(start, now)) / CLOCKS_PER_SEC /
-                                 (span / 1s));
-                if (end == spans) window.quit();
-            });
-        }
+        eventLoop().setTimeout(settling + span, [&] {
+            percent = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / (span / 1s);
+            window.quit();
+        });
     });
-    reportSamples(counters, "percent_of_a_core", shares, Better::Lower);
+    return percent;
+}
+
+// The whole of it again, and not shorter spans of one: the share falls over those ten seconds as the page settles, so
+// the spans would not be alike.
+void idle(benchmark::UserCounters& counters) {
+    constexpr int repetitions = 3;
+    std::vector<double> percents;
+    while (percents.size() < repetitions) percents.push_back(percentOfACoreAtRest());
+    reportSamples(counters, "percent_of_a_core", percents, Better::Lower);
 }
 
 }  // namespace
